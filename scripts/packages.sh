@@ -1,0 +1,25 @@
+# Debian packages that building, running and testing the program need.
+# Sourced by scripts/run and scripts/test.
+GNOLVANE_PACKAGES=(
+  build-essential cmake ninja-build pkg-config
+  qt6-base-dev qt6-svg-dev libgl-dev
+  libjpeg62-turbo-dev libchm-dev fp-utils-3.2.2
+  libgtest-dev libbenchmark-dev
+  xvfb xauth poppler-utils fonts-freefont-ttf fonts-urw-base35
+)
+
+install_packages() {
+  local missing=()
+  for package in "${GNOLVANE_PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" || missing+=("$package")
+  done
+  if [ ${#missing[@]} -eq 0 ]; then
+    echo "All packages are installed."
+    return 0
+  fi
+  local sudo=""
+  [ "$(id -u)" -eq 0 ] || sudo="sudo"
+  echo "Installing: ${missing[*]}"
+  $sudo apt-get update
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"
+}
