@@ -1,0 +1,199 @@
+#include "hour_angles/dial_angles.h"
+
+#include "core/dial_state.h"
+#include "core/number_text.h"
+
+#include <cmath>
+
+namespace {
+
+// Obliquity used for the longest day of the hemisphere.
+constexpr double Obliquity = 23.45;
+
+// A turn by a half circle that keeps the angle within -180 .. 180.
+double HalfTurn(double angle)
+{
+    return angle >= 0 ? angle - 180 : angle + 180;
+}
+
+// Wraps into (-180, 180].
+double Wrap180(double angle)
+{
+    angle = std::fmod(angle, 360.0);
+    if (angle > 180)
+        angle -= 360;
+    else if (angle <= -180)
+        angle += 360;
+    return angle;
+}
+
+} // namespace
+
+int LinesPerHourMinusOne(int intervalIndex)
+{
+    int k = intervalIndex;
+    if (k > 1)
+        ++k;
+    if (k > 3)
+        k = 5;
+    return k < 0 ? 0 : k;
+}
+
+int MinuteStep(int intervalIndex)
+{
+    return 60 / (LinesPerHourMinusOne(intervalIndex) + 1);
+}
+
+DialAngleSet ComputeDialAngles()
+{
+    DialAngleSet result{};
+
+    const double latitude = DialData.Latitude;
+    const double phi = latitude * RadPerDeg;
+    const double sinPhi = std::sin(phi);
+    const double cosPhi = std::cos(phi);
+    const bool horizontal = DialType == 'h';
+    const bool vertical = DialType == 'v';
+    const double r = horizontal ? 0.0 : (vertical ? 90.0 : DialData.Inclination) * RadPerDeg;
+    double s = horizontal ? 0.0 : DialData.Declination * RadPerDeg;
+    const double sinR = std::sin(r);
+    const double cosR = std::cos(r);
+
+    // Hour-angle limit: sunset of the longest day, with 2 degrees to spare.
+    if (std::fabs(latitude) >= 89.9) {
+        result.HourAngleLimit = 180;
+    } else {
+        double q = std::sin(-Obliquity * RadPerDeg) / std::cos(Obliquity * RadPerDeg) / cosPhi * sinPhi;
+        if (q > 0)
+            q = -q;
+        result.HourAngleLimit = std::fabs(q) > 1 ? 180 : std::acos(q) * DegPerRad + 2;
+    }
+    const double X = result.HourAngleLimit;
+
+    // Shadow on the sub-style. A face whose normal lies along the polar
+    // axis (an equatorial dial) has no sub-style: 0/0 is taken as noon.
+    {
+        const double numerator = sinR * std::sin(s);
+        const double denominator = cosR * cosPhi + sinR * sinPhi * std::cos(s);
+        if (std::fabs(numerator) < 1e-12 && std::fabs(denominator) < 1e-12)
+            result.SubstyleHourAngle = 0;
+        else if (denominator == 0)
+            result.SubstyleHourAngle = 90.0 * SignOf(numerator);
+        else
+            result.SubstyleHourAngle = std::atan(numerator / denominator) * DegPerRad;
+    }
+
+    // Style height: the arcsine of the polar axis' component along the normal.
+    const double g = sinPhi * cosR - cosPhi * sinR * std::cos(s);
+    const double psi = std::fabs(g) <= 0.99999999 ? std::atan(g / std::sqrt(1 - g * g)) * DegPerRad
+                                                  : SignOf(g) * 90.0;
+    result.StyleHeight = psi;
+
+    // Direction of the sub-style. The sub-style points down the face
+    // exactly when psi * k < 0, k being minus the axis' component along the
+    // line of steepest slope; the latitude alone misjudges downward faces.
+    double W;
+    if (horizontal) {
+        W = latitude >= 0 ? 180 : 0;
+    } else {
+        if (std::fabs(s) < 1e-24) {
+            s = 1e-24;
+            const double k = cosPhi * cosR * std::cos(s) + sinPhi * sinR;
+            W = psi * k > 0 ? 180 : 0;
+        } else {
+            const double k = cosPhi * cosR * std::cos(s) + sinPhi * sinR;
+            // y = (cos s cos r + sin r tan phi) / sin s, taken from k so that
+            // both carry the same sign when the sub-style runs level.
+            const double y = k / (cosPhi * std::sin(s));
+            W = 90 - std::atan(y) * DegPerRad;
+            if (psi * k < 0 && std::fabs(W) < 90)
+                W += 180;
+            else if (psi * k > 0 && std::fabs(W) > 90)
+                W = W > 0 ? W - 180 : W + 180;
+            else if (W == 90 && psi * std::sin(s) < 0)
+                W = -90;  // level sub-style: the side follows the plane's declination
+            W = HalfTurn(W);
+        }
+    }
+    result.SubstyleAngle = W;
+
+    const double sinS = std::sin(s);
+    const double cosS = std::cos(s);
+
+    // Noon line. On a wall it runs straight down, where the formula would
+    // give the rounding noise of cos 90 degrees (for walls facing east or
+    // west even +-45 or +-135); a level face measures its angles from it.
+    // On an inclined face it points up the face exactly when the style's
+    // height and the face's southward component have the same sign.
+    double N = 0;
+    if (!horizontal && !vertical) {
+        N = std::atan(sinS / cosS * cosR) * DegPerRad;
+        if (psi * cosS > 0)
+            N = HalfTurn(N);
+    }
+    result.NoonLineAngle = N;
+
+    const int k = LinesPerHourMinusOne(DialData.IntervalIndex);
+    const int m = 60 / (k + 1);
+    const bool longCorrection = DialData.LongCorrection;
+    const bool parallelLines = std::fabs(psi) < 1e-8;
+
+    for (int hour = StartHour; hour <= EndHour; ++hour) {
+        for (int j = 0; j <= k; ++j) {
+            double H = (j * m / 60.0 + hour - 12) * 15;
+            if (longCorrection) {
+                H = H - DialData.Longitude + DialData.ZoneMeridian;
+                // The hour angle is periodic; beyond +-180 the line belongs to
+                // the other side of midnight.
+                H = Wrap180(H);
+            }
+            if (std::fabs(H) == 90)
+                H = SignOf(H) * 89.99999999;
+            if (std::fabs(H) < 1e-16)
+                H = (SignOf(H) + 0.1) * 1e-16;
+
+            const double hr = H * RadPerDeg;
+            const double c = -std::cos(hr) / std::sin(hr);
+            const double num = cosR * (sinS * c + cosS * sinPhi) - sinR * cosPhi;
+            double den = cosS * c - sinPhi * sinS;
+            if (std::fabs(den) < 1e-20)
+                den = (SignOf(den) + 0.5) * 1e-20;
+            double A = std::atan(num / den) / RadPerDeg;
+
+            if (parallelLines && !horizontal) {
+                A = W;
+            } else if (std::fabs(H) < 1e-9) {
+                // The noon line is N. The formula gives N only up to the last
+                // bit, and the side test below would decide by rounding alone.
+                A = N;
+            } else if (horizontal) {
+                if (H > 90)
+                    A += 180;
+                else if (H < -90)
+                    A -= 180;
+            } else {
+                // Morning lines lie on one side of the noon line, evening
+                // lines on the other; which side depends on the sign of psi.
+                const double d = Wrap180(A - N);
+                if (psi > 0) {
+                    if (H < 0 && d < 0)
+                        A += 180;
+                    else if (H > 0 && d > 0)
+                        A -= 180;
+                } else {
+                    if (H < 0 && d > 0)
+                        A -= 180;
+                    else if (H > 0 && d < 0)
+                        A += 180;
+                }
+            }
+            if (A > 180)
+                A -= 360;
+            if (A < -180)
+                A += 360;
+
+            result.Lines.push_back(HourLine{hour, j, j * m, H, A, std::fabs(H) <= X});
+        }
+    }
+    return result;
+}

@@ -1,0 +1,34 @@
+// Hour-line angles and construction values of a plane dial with a
+// polar-pointing style. Pure computation on the shared dial state.
+#pragma once
+
+#include <vector>
+
+struct HourLine {
+    int Hour;          // whole hour of the line, as in the table
+    int Index;         // line within the hour, 0 .. LinesPerHourMinusOne
+    int Minute;        // Index * MinuteStep
+    double HourAngle;  // degrees, after the longitude correction and the guards
+    double Angle;      // degrees, -180 .. 180
+    bool Shown;        // false: the sun never stands at this hour angle
+};
+
+struct DialAngleSet {
+    double HourAngleLimit;     // X: sunset hour angle of the longest day + 2, or 180
+    double SubstyleHourAngle;  // Hs: hour angle of the shadow on the sub-style
+    double StyleHeight;        // psi: angle between sub-style and style
+    double SubstyleAngle;      // W: direction of the sub-style
+    double NoonLineAngle;      // N: angle between steepest slope and noon line
+    std::vector<HourLine> Lines;
+};
+
+// Number of lines per hour minus one for an interval index 0..3
+// (60, 30, 15, 10 minutes): 0, 1, 3, 5.
+int LinesPerHourMinusOne(int intervalIndex);
+
+// Minutes between two lines of the same hour: 60, 30, 15, 10.
+int MinuteStep(int intervalIndex);
+
+// Reads DialData, DialType, StartHour and EndHour; has no side effects and
+// never produces a non-finite value.
+DialAngleSet ComputeDialAngles();

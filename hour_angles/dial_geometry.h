@@ -1,0 +1,162 @@
+// Geometry of a to-scale dial drawing, built from vectors: the sun's
+// direction, the face's normal and the gnomon's tip. It does not use the
+// hour-line formulas, so it can check them. Pure computation.
+//
+// Local frame: X east, Y north, Z up. Face coordinates are millimetres on
+// the face with the origin at the gnomon's foot: X to the right as seen by
+// someone facing the dial, Y up the line of steepest slope. A horizontal
+// face looking up has X east and Y north. For a face looking straight down
+// Y is the limit of the steepest slope as the inclination approaches 180:
+// it points to the azimuth of the face's declination (south for
+// declination 0), and X stays to the right of someone looking up at it.
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct Vec3 {
+    double X, Y, Z;
+};
+
+struct Point2 {
+    double X, Y;
+};
+
+// The sun's declination at the solstices used for the sweep and the curves.
+inline constexpr double SolsticeDeclination = 23.44;
+
+// Unit vector towards the sun at hour angle H (degrees, west positive, 0 at
+// local apparent noon) and solar declination delta, at latitude phi.
+Vec3 SunDirection(double hourAngle, double declination, double latitude);
+
+// Unit vector towards the north celestial pole at latitude phi.
+Vec3 NorthPoleDirection(double latitude);
+
+struct DialFace {
+    Vec3 Normal;  // outward, unit
+    Vec3 XAxis;   // to the right as seen facing the dial, unit
+    Vec3 YAxis;   // up the line of steepest slope, unit
+};
+
+// declination: azimuth of the normal from south, west positive (degrees);
+// inclination: angle of the normal from the zenith, 0 .. 180.
+DialFace FaceFromOrientation(double declination, double inclination);
+
+// The face of the current dial: 'h' declination 0, inclination 0;
+// 'v' Declination, 90; 'i' Declination, Inclination.
+DialFace CurrentDialFace();
+
+// The sun is above the horizon and in front of the face (by more than a
+// rounding error: a sun in the face's plane does not light it).
+bool SunLightsFace(double latitude, const DialFace& face, double hourAngle, double declination);
+
+// The sun lights the face at this hour angle on some day of the year, that
+// is for some declination strictly inside -23.44 .. 23.44 (solved exactly
+// for each of the two conditions instead of sweeping).
+bool SunReachesFace(double latitude, const DialFace& face, double hourAngle);
+
+// Gnomon orthogonal to the face, foot at the origin, and the style through
+// its tip parallel to the earth's axis.
+struct GnomonGeometry {
+    double Latitude;        // degrees
+    DialFace Face;
+    double Length;          // G, mm
+    Vec3 Tip;               // G along the normal, mm in the local frame
+    Vec3 StyleAxis;         // unit, towards the celestial pole of the hemisphere
+    double StyleHeight;     // degrees, angle between style and face; negative when
+                            // the style, seen from the face, points to the south pole
+    bool StyleParallel;     // the style never meets the face: parallel hour lines
+    bool StyleOrthogonal;   // the style meets the face at the foot: no sub-style
+    Point2 StylePoint;      // S, where the style meets the face (0, 0 when parallel)
+    Point2 SubstyleDirection;  // unit: from S towards the foot; when parallel, the
+                               // style's own direction (StyleAxis); (0, 0) when
+                               // orthogonal
+};
+
+GnomonGeometry MakeGnomon(double latitude, const DialFace& face, double gnomonLength);
+
+// Shadow of the tip on the face, when the sun lights the face.
+bool TipShadow(const GnomonGeometry& gnomon, double hourAngle, double declination, Point2& shadow);
+
+// The line on the face in which the plane through the style and the sun of
+// hour angle H meets the face; the same for every declination.
+struct HourLineGeometry {
+    double HourAngle;   // degrees, local apparent
+    bool Parallel;      // style parallel to the face
+    Point2 Origin;      // S; when parallel, the point of the line nearest the foot
+    Point2 Direction;   // unit: the side of S on which the shadow falls; when
+                        // parallel, along SubstyleDirection
+    double Offset;      // parallel only: signed distance of the line from the foot,
+                        // positive to the right of Direction
+};
+
+HourLineGeometry HourLineAt(const GnomonGeometry& gnomon, double hourAngle);
+
+// Direction on the face as an angle like the hour-line table's, in degrees
+// -180 .. 180, counterclockwise positive seen facing the dial: from the
+// downward vertical, or, for a horizontal dial ('h'), from north in the
+// northern hemisphere (latitude >= 0) and from south in the southern.
+double TableAngle(Point2 direction, char dialType, double latitude);
+
+// Hour angle of a line of the table: (hour + minute / 60 - 12) * 15, moved by
+// -Longitude + ZoneMeridian and wrapped into (-180, 180] when the current
+// dial has the longitude correction.
+double TableHourAngle(int hour, int minute);
+
+// Face rectangle in face coordinates (mm, origin at the foot).
+struct FaceRect {
+    double Left, Bottom, Right, Top;
+};
+
+using Polyline = std::vector<Point2>;
+
+// Shadow path of the tip for one solar declination: sampled finely in H and
+// refined where it runs fast, broken where the sun is below the horizon or
+// behind the face, clipped to the rectangle. Each piece has two points or more.
+std::vector<Polyline> ShadowPath(const GnomonGeometry& gnomon, double declination, const FaceRect& rect);
+
+// Clipping; false when nothing is left inside the rectangle.
+bool ClipSegment(Point2 a, Point2 b, const FaceRect& rect, Point2& from, Point2& to);
+bool ClipRay(Point2 origin, Point2 direction, const FaceRect& rect, Point2& from, Point2& to);
+bool ClipLine(Point2 through, Point2 direction, const FaceRect& rect, Point2& from, Point2& to);
+
+struct DrawnHourLine {
+    int Hour;
+    int Minute;
+    std::string Label;   // as in the table: "9:00", "9:15", "8:10"
+    bool Noon;           // the 12:00 line (zone-time noon with the longitude correction)
+    double HourAngle;    // degrees, local apparent, after the longitude correction
+    double Angle;        // like the table (TableAngle)
+    Point2 From, To;     // the segment inside the face, To - From along the line's
+                         // direction: From is the end nearer S
+};
+
+struct DayCurve {
+    double Declination;          // degrees
+    std::vector<Polyline> Pieces;
+};
+
+struct DialDrawing {
+    double FaceWidth, FaceHeight;  // mm
+    Point2 Foot;                   // foot of the gnomon from the face's lower-left corner, mm
+    FaceRect Face;                 // the face in face coordinates
+    char DialType;
+    GnomonGeometry Gnomon;
+    bool StylePointOnFace;         // S lies within the face rectangle
+    bool HasSubstyle;              // false when the style is orthogonal or the line misses the face
+    Point2 SubstyleFrom, SubstyleTo;  // the sub-style inside the face: the ray from S through
+                                      // the foot, or the whole line when the style is parallel
+    double SubstyleAngle;          // like the table's W: from the downward vertical, for
+                                   // every dial type (0 when orthogonal)
+    // The lines of the table, StartHour .. EndHour in the table's interval, that the sun
+    // reaches on some day and that cross the face, in time order.
+    std::vector<DrawnHourLine> HourLines;
+    DayCurve Equinox;              // declination 0
+    DayCurve SummerSolstice;       // +23.44 (the northern summer)
+    DayCurve WinterSolstice;       // -23.44
+};
+
+// The drawing of the current dial. foot is measured from the face's lower-left
+// corner; the first form centres it.
+DialDrawing BuildDialDrawing(double faceWidth, double faceHeight, double gnomonLength = 100);
+DialDrawing BuildDialDrawing(double faceWidth, double faceHeight, Point2 foot, double gnomonLength = 100);
