@@ -1,0 +1,41 @@
+// The drawing surface of a print job, as the printed reports see it.
+//
+// Page units are 0.1 mm in x and y; the origin is the top-left corner of the
+// printable area and y grows downwards. The reports place everything at fixed
+// coordinates of this system, whatever the paper and orientation. A font
+// height is the height of the character cell in page units (40 = 4 mm).
+#pragma once
+
+#include <string>
+
+class PrintCanvas {
+public:
+    virtual ~PrintCanvas() = default;
+
+    // Text is drawn in this font, in black, from now on.
+    virtual void SetFont(const std::string& family, bool bold, bool fixedPitch, int height) = 0;
+    // No background behind text; rectangles are outlines only.
+    virtual void SetBrushClear() = 0;
+    // Lines and outlines in black at the default width.
+    virtual void SetPenBlack() = 0;
+
+    // Draws UTF-8 text with the top-left corner of its first character cell
+    // at (x, y).
+    virtual void TextOut(int x, int y, const std::string& text) = 0;
+    virtual int TextWidth(const std::string& text) = 0;
+    virtual int TextHeight(const std::string& text) = 0;
+
+    virtual void Rectangle(int x1, int y1, int x2, int y2) = 0;
+    virtual void MoveTo(int x, int y) = 0;
+    // Straight line from the current point to (x, y), which becomes current.
+    virtual void LineTo(int x, int y) = 0;
+
+    // Ends the sheet; the coordinate system holds unchanged on the next one.
+    virtual void NewPage() = 0;
+    // Sends the job. Nothing may be drawn afterwards.
+    virtual void EndJob() = 0;
+
+    // Size of the printable area in page units.
+    virtual int PageWidth() const = 0;
+    virtual int PageHeight() const = 0;
+};

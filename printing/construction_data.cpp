@@ -1,0 +1,117 @@
+#include "printing/construction_data.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/dial_state.h"
+#include "core/number_text.h"
+#include "text/texts.h"
+
+namespace {
+
+std::string F(double x, int width, int decimals) { return FormatFixed(width, decimals, x); }
+
+} // namespace
+
+void BuildConstructionData(double G, double phi, double D, double i, double lambda)
+{
+    ReportLines.clear();
+    const std::string degrees = GeneralText(1);
+
+    ReportLines.push_back(GeneralText(DialType == 'v' ? 7 : DialType == 'h' ? 6 : 8));
+    ReportLines.push_back(ConstructionLabel(0) + F(phi, 31, 2) + " " + degrees);
+    ReportLines.push_back(ConstructionLabel(1) + F(lambda, 31, 2) + " " + degrees);
+    if (DialType != 'h') {
+        ReportLines.push_back(ConstructionLabel(2) + F(D, 8, 2) + " " + degrees);
+        ReportLines.push_back(ConstructionLabel(3) + F(i, 8, 2) + " " + degrees);
+    }
+
+    // tan phi is unbounded at the poles; a pole keeps its hemisphere.
+    if (std::fabs(std::fabs(phi) - 90.0) < 0.0005)
+        phi = phi > 0 ? 89.999 : -89.999;
+
+    const double sinPhi = std::sin(phi * RadPerDeg), cosPhi = std::cos(phi * RadPerDeg);
+    const double tanPhi = sinPhi / cosPhi;
+    const double sinD = std::sin(D * RadPerDeg), cosD = std::cos(D * RadPerDeg);
+    const double sinI = std::sin(i * RadPerDeg), cosI = std::cos(i * RadPerDeg);
+
+    // S is where the style meets the face, relative to the foot of the
+    // gnomon: x to the right as seen facing the dial, y up the line of
+    // steepest slope of the face (for a horizontal dial x east, y north).
+    const double K = cosD * sinI - tanPhi * cosI;
+    double Sx = 0.0, Sy = 0.0;
+    if (std::fabs(K) < 1e-7) {
+        ReportLines.push_back(ConstructionLabel(8));
+    } else {
+        Sx = -G * sinD / K;
+        Sy = G * (tanPhi * sinI + cosD * cosI) / K;
+    }
+
+    const bool orthogonal = std::fabs(Sx) + std::fabs(Sy) < 0.005 && std::fabs(K) > 1e-7;
+    if (orthogonal) {
+        ReportLines.push_back(ConstructionLabel(9));
+    } else {
+        // arcsin(-K cos phi), written with the arc tangent; rounding can lift
+        // |y| a few units above 1, which still means a right angle.
+        const double y = -K * cosPhi;
+        double angle = 0.0;
+        if (std::fabs(y) > 1e-8) {
+            const double q = std::max(1.0 / (y * y) - 1.0, 0.0);
+            double a = std::atan(std::sqrt(q)) / RadPerDeg;
+            if (K > 0)
+                a = 180.0 - a;
+            angle = 90.0 - a;
+        }
+        ReportLines.push_back(ConstructionLabel(6) + F(angle, 8, 2) + " " + degrees);
+
+        // r is the direction of S seen from the foot, from the x axis; the
+        // sub-style runs from S through the foot.
+        double r;
+        if (std::fabs(sinD) >= 1e-7) {
+            r = std::atan(-(tanPhi * sinI + cosD * cosI) / sinD) / RadPerDeg;
+            if (Sx < 0)
+                r += 180.0;
+        } else if (Sy > 0) {
+            // No declination: S lies straight above or below the foot.
+            r = 90.0;
+        } else if (Sy < 0) {
+            r = -90.0;
+        } else {
+            // S is the foot itself (style in the face): no side to go by.
+            r = std::fabs(D) < 1 ? -90.0 : 90.0;
+        }
+        ReportLines.push_back(ConstructionLabel(7) + F(r - 90.0, 8, 2) + " " + degrees);
+    }
+
+    // With the style orthogonal to the face the shadow lies on the sub-style
+    // (a point) all day; both terms of the quotient vanish there.
+    double h = 0.0;
+    if (!orthogonal)
+        h = std::atan(sinI * sinD / (cosPhi * cosI + sinPhi * sinI * cosD)) / RadPerDeg;
+    ReportLines.push_back(ConstructionLabel(10) + "  " + HoursText(h / 60.0 + 3.0) + GeneralText(9));
+
+    if (DialData.LongCorrection)
+        ReportLines.push_back(ConstructionLabel(11) + "  " +
+                              HoursText(DialData.ZoneMeridian - DialData.Longitude) + " mm:ss");
+    else
+        ReportLines.push_back(" ");
+
+    for (int note = 0; note <= 3; ++note)
+        ReportLines.push_back(ConstructionNote(note));
+    const int firstOwnNote = DialType == 'h' ? 4 : 6;
+    ReportLines.push_back(ConstructionNote(firstOwnNote));
+    ReportLines.push_back(ConstructionNote(firstOwnNote + 1));
+}
+
+void BuildConstructionDataForDial()
+{
+    double D = 0.0, i = 0.0;
+    if (DialType == 'v') {
+        D = DialData.Declination;
+        i = 90.0;
+    } else if (DialType == 'i') {
+        D = DialData.Declination;
+        i = DialData.Inclination;
+    }
+    BuildConstructionData(400.0, DialData.Latitude, D, i, DialData.Longitude);
+}
