@@ -1,0 +1,345 @@
+// The page "Angles of Hour Lines": its controls, its calculation and the
+// handlers of its inputs.
+#include "app/form1.h"
+#include "app/messages.h"
+#include "app/page_layout.h"
+#include "app/widgets.h"
+#include "core/dial_state.h"
+#include "core/number_text.h"
+#include "hour_angles/dial_angles.h"
+#include "hour_angles/sun_on_dial.h"
+#include "text/texts.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const int GridColumnWidths[] = {84, 84, 3, 84, 84, 3, 84, 84, 2, 84, 84};
+constexpr int GridColumns = 11;
+constexpr int GridRows = 47;
+
+// The five number fields of the page: range, range text, stored value and
+// the format the field shows after its check.
+struct HourPageField {
+    double min, max;
+    const char* rangeText;
+    double TDialData::*value;
+    int width, decimals;
+};
+
+const HourPageField* FieldOf(const TForm1& form, const QLineEdit* field)
+{
+    static const HourPageField latitude{-90, 90, "[-90, ... ,+90]", &TDialData::Latitude, 8, 4};
+    static const HourPageField longitude{-180, 180, "[-180, ... ,+180]", &TDialData::Longitude, 8, 4};
+    static const HourPageField zone{-180, 180, "[-180, ... ,+180]", &TDialData::ZoneMeridian, 8, 4};
+    static const HourPageField declination{-180, 180, "[-180, ... ,+180]", &TDialData::Declination, 8, 4};
+    static const HourPageField inclination{0, 180, "[0, ... ,180]", &TDialData::Inclination, 5, 3};
+    if (field == form.EdLat) return &latitude;
+    if (field == form.EdLong) return &longitude;
+    if (field == form.EdZon) return &zone;
+    if (field == form.EdDekl) return &declination;
+    if (field == form.EdInkl) return &inclination;
+    return nullptr;
+}
+
+int TypeIndex(char dialType)
+{
+    return dialType == 'h' ? 0 : (dialType == 'v' ? 1 : 2);
+}
+
+QString Text(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+} // namespace
+
+void TForm1::BuildHourLinePage()
+{
+    TabM4 = Named(new QWidget, "TabM4", 42);
+    PanB3->addTab(TabM4, QStringLiteral(" Angles of Hour Lines "));
+    auto* pageLayout = new QVBoxLayout(TabM4);
+    pageLayout->setContentsMargins(4, 4, 4, 4);
+    Pan4 = MakePanel(TabM4, "Pan4");
+    Pan4->setProperty("HelpContext", 6);
+    pageLayout->addWidget(Pan4);
+    auto* layout = new QVBoxLayout(Pan4);
+
+    // Dial type, plane and site.
+    auto* top = new QHBoxLayout;
+    layout->addLayout(top);
+    Rg4 = Named(new RadioGroup(Pan4), "Rg4", 40);
+    Rg4->setTitle(QStringLiteral("  Type of sundial  "));
+    Rg4->SetItems({"Horizontal Sundial", "Vertical Sundial", "Inclining Sundial"});
+    top->addWidget(Rg4, 0, Qt::AlignTop);
+
+    auto* typeColumn = new QVBoxLayout;
+    top->addLayout(typeColumn);
+    lUhrtyp = MakeLabel(Pan4, "lUhrtyp", 24);
+    lUhrtyp2 = MakeLabel(Pan4, "lUhrtyp2", 28);
+    QFont typeFont = lUhrtyp2->font();
+    typeFont.setBold(true);
+    typeFont.setPixelSize(18);
+    lUhrtyp2->setFont(typeFont);
+    ChBLKorr = Named(new QCheckBox(Pan4), "ChBLKorr", 34);
+    ChBLKorr->setChecked(true);
+    typeColumn->addWidget(lUhrtyp2);
+    typeColumn->addWidget(lUhrtyp);
+    typeColumn->addSpacing(6);
+    typeColumn->addWidget(ChBLKorr);
+    PLang2 = Named(new QFrame(Pan4), "PLang2");
+    auto* longitudeGrid = new QGridLayout(PLang2);
+    longitudeGrid->setContentsMargins(0, 0, 0, 0);
+    Label49 = MakeLabel(PLang2, "Label49", 31);
+    EdLong = MakeNumberField(PLang2, "EdLong");
+    Label48 = MakeLabel(PLang2, "Label48", 32);
+    EdZon = MakeNumberField(PLang2, "EdZon");
+    Label50 = MakeLabel(PLang2, "Label50", 33);
+    longitudeGrid->addWidget(Label49, 0, 0);
+    longitudeGrid->addWidget(EdLong, 0, 1);
+    longitudeGrid->addWidget(Label48, 1, 0);
+    longitudeGrid->addWidget(EdZon, 1, 1);
+    longitudeGrid->addWidget(Label50, 2, 0, 1, 2);
+    typeColumn->addWidget(PLang2);
+    typeColumn->addStretch();
+    top->addSpacing(12);
+
+    auto* planeGrid = new QGridLayout;
+    top->addLayout(planeGrid);
+    Label42 = MakeLabel(Pan4, "Label42", 30);
+    EdLat = MakeNumberField(Pan4, "EdLat");
+    Label43 = MakeLabel(Pan4, "Label43", 38);
+    EdDekl = MakeNumberField(Pan4, "EdDekl");
+    Label44 = MakeLabel(Pan4, "Label44", 39);
+    EdInkl = MakeNumberField(Pan4, "EdInkl");
+    Label43->setBuddy(EdDekl);
+    Label44->setBuddy(EdInkl);
+    planeGrid->addWidget(Label42, 0, 0);
+    planeGrid->addWidget(EdLat, 0, 1);
+    planeGrid->addWidget(Label43, 1, 0);
+    planeGrid->addWidget(EdDekl, 1, 1);
+    planeGrid->addWidget(Label44, 2, 0);
+    planeGrid->addWidget(EdInkl, 2, 1);
+    planeGrid->setRowStretch(3, 1);
+    top->addSpacing(12);
+
+    auto* buttons = new QVBoxLayout;
+    top->addLayout(buttons);
+    BitBtnCalc = MakeButton(Pan4, "BitBtnCalc", 1, QStyle::SP_DialogApplyButton);
+    BitBtnDruck = MakeButton(Pan4, "BitBtnDruck", 3, QStyle::SP_FileDialogDetailedView);
+    buttons->addWidget(BitBtnCalc);
+    buttons->addWidget(BitBtnDruck);
+    buttons->addStretch();
+    top->addStretch();
+
+    // Sun on the dial and construction values.
+    auto* sunRow = new QHBoxLayout;
+    layout->addLayout(sunRow);
+    LSunOn = MakeLabel(Pan4, "LSunOn", 49);
+    Lvon = MakeLabel(Pan4, "Lvon", 0, QStringLiteral(" ----"));
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    Lvon->setFont(fixed);
+    sunRow->addWidget(LSunOn);
+    sunRow->addWidget(Lvon, 1);
+    Memo1 = Named(new QPlainTextEdit(Pan4), "Memo1");
+    Memo1->setReadOnly(true);
+    Memo1->setFont(fixed);
+    Memo1->setFocusPolicy(Qt::ClickFocus);
+    Memo1->setFixedHeight(QFontMetrics(fixed).lineSpacing() * 4 + 14);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    layout->addWidget(Memo1);
+
+    // Hour range and the table.
+    auto* tableRow = new QHBoxLayout;
+    layout->addLayout(tableRow, 1);
+    Panel9 = MakePanel(Pan4, "Panel9");
+    auto* range = new QVBoxLayout(Panel9);
+    Label51 = MakeLabel(Panel9, "Label51", 35);
+    cStart = Named(new QComboBox(Panel9), "cStart");
+    Label52 = MakeLabel(Panel9, "Label52", 36);
+    cEnd = Named(new QComboBox(Panel9), "cEnd");
+    Label38 = MakeLabel(Panel9, "Label38", 37);
+    cLinPst = Named(new QComboBox(Panel9), "cLinPst");
+    cLinPst->addItems({"60 min", "30 min", "15 min", "10 min"});
+    Label56 = MakeLabel(Panel9, "Label56", 36);
+    Label56->hide();
+    for (QWidget* widget : std::initializer_list<QWidget*>{Label51, cStart, Label52, cEnd, Label38, cLinPst, Label56})
+        range->addWidget(widget);
+    range->addStretch();
+    Panel9->setFixedWidth(200);
+    tableRow->addWidget(Panel9);
+
+    StrGrWinkel = Named(new StringGrid(GridColumns, GridRows, Pan4), "StrGrWinkel");
+    StrGrWinkel->setFont(fixed);
+    StrGrWinkel->horizontalHeader()->setFont(fixed);
+    StrGrWinkel->setStyleSheet(QStringLiteral("QTableWidget { background: #ffffe1; }"));
+    StrGrWinkel->verticalHeader()->setDefaultSectionSize(QFontMetrics(fixed).height() + 6);
+    for (int column = 0; column < GridColumns; ++column)
+        StrGrWinkel->setColumnWidth(column, GridColumnWidths[column]);
+    StrGrWinkel->setMaximumWidth(753);
+    StrGrWinkel->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* copy = new QAction(StrGrWinkel);
+    copy->setObjectName("GridCopy");
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    StrGrWinkel->addAction(copy);
+    connect(copy, &QAction::triggered, StrGrWinkel, &StringGrid::CopySelection);
+    tableRow->addWidget(StrGrWinkel, 1);
+
+    setTabOrder(Rg4, ChBLKorr);
+    setTabOrder(ChBLKorr, EdLat);
+    setTabOrder(EdLat, EdLong);
+    setTabOrder(EdLong, EdZon);
+    setTabOrder(EdZon, cStart);
+    setTabOrder(cStart, cEnd);
+    setTabOrder(cEnd, cLinPst);
+    setTabOrder(cLinPst, EdDekl);
+    setTabOrder(EdDekl, EdInkl);
+    setTabOrder(EdInkl, BitBtnCalc);
+    setTabOrder(BitBtnCalc, BitBtnDruck);
+
+    connect(BitBtnCalc, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnCalculate(); }); });
+    connect(BitBtnDruck, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnDruckClick(); }); });
+    connect(Rg4, &RadioGroup::Clicked, this, [this] { Guarded([this] { Rg4Click(); }); });
+    connect(ChBLKorr, &QCheckBox::toggled, this, [this] { Guarded([this] { ChBLKorrClick(); }); });
+    for (QComboBox* box : {cStart, cEnd, cLinPst})
+        connect(box, &QComboBox::activated, this, [this, box] { Guarded([this, box] { cLinPstClick(box); }); });
+}
+
+void TForm1::BitBtnCalculate()
+{
+    ReadPageInputs();
+    ChBLKorr->setChecked(DialData.LongCorrection);
+
+    switch (DialType) {
+    case 'h': SunOnDial(DialData.Latitude, 0, 0); break;
+    case 'v': SunOnDial(DialData.Latitude, DialData.Declination, 90); break;
+    default: SunOnDial(DialData.Latitude, DialData.Declination, DialData.Inclination); break;
+    }
+    Lvon->setText(Text(SunOnDialText + "   " + GeneralText(26)));
+    PLang2->setVisible(ChBLKorr->isChecked());
+
+    MemoLines.clear();
+    const DialAngleSet angles = ComputeDialAngles();
+    const std::string degrees = GeneralText(1);
+    MemoLines.push_back("  " + GeneralText(2) + FormatFixed(8, 3, angles.SubstyleAngle) + " " + degrees);
+    MemoLines.push_back("  " + GeneralText(3) + FormatFixed(8, 3, angles.StyleHeight) + " " + degrees);
+    MemoLines.push_back("  " + GeneralText(4) + HoursText(angles.SubstyleHourAngle / 60 + 3));
+    if (DialType != 'h')
+        MemoLines.push_back(GeneralText(25) + " " + FormatFixed(8, 3, angles.NoonLineAngle) + degrees);
+    QStringList memo;
+    for (const std::string& line : MemoLines)
+        memo << Text(line);
+    Memo1->setPlainText(memo.join('\n'));
+
+    for (int group = 0; group < 4; ++group) {
+        StrGrWinkel->SetCell(3 * group, 0, Text(GeneralText(0) + " [hh;mm]"));
+        StrGrWinkel->SetCell(3 * group + 1, 0, Text(GeneralText(1) + " [dd.dddd]"));
+    }
+    for (int row = 1; row < StrGrWinkel->RowCount(); ++row)
+        for (int column = 0; column < GridColumns; ++column)
+            StrGrWinkel->SetCell(column, row, QString());
+
+    const bool tenMinutes = LinesPerHourMinusOne(DialData.IntervalIndex) == 5;
+    for (const HourLine& line : angles.Lines) {
+        const QString time = QString::number(line.Hour) + ":" +
+                             (line.Index == 0 ? QStringLiteral("00") : QString::number(line.Minute));
+        const QString angle = line.Shown ? Text(FormatFixed(9, 4, line.Angle)) : QStringLiteral("  -----  ");
+        int row = line.Hour - StartHour + 1;
+        int column = 3 * line.Index;
+        if (tenMinutes) {
+            row = 2 * (line.Hour - StartHour) + 1;
+            if (line.Index >= 4) {
+                ++row;
+                column = 3 * line.Index - 6;
+                StrGrWinkel->SetCell(0, row, QStringLiteral(" "));
+            }
+        }
+        if (row < StrGrWinkel->RowCount()) {
+            StrGrWinkel->SetCell(column, row, time);
+            StrGrWinkel->SetCell(column + 1, row, angle);
+        }
+    }
+
+    BitBtnDruck->setEnabled(true);
+    PrintResult1->setEnabled(true);
+}
+
+void TForm1::EdExit4(QLineEdit* field)
+{
+    const HourPageField* spec = FieldOf(*this, field);
+    if (!spec)
+        return;
+    double value = 0;
+    bool failed = false;
+    ReadEditValue(field, value, failed);
+    const bool accepted = !failed && value >= spec->min && value <= spec->max;
+    if (!accepted) {
+        if (MessagesEnabled) {
+            ShowMessage(GeneralText(20) + spec->rangeText + " !", BoxCaption(BoxError), MsgIcon::Error);
+            FocusEdit(field);
+        }
+    } else {
+        DialData.*(spec->value) = value;
+    }
+    field->setText(Text(FormatFixed(spec->width, spec->decimals, DialData.*(spec->value))));
+    if (accepted)
+        BitBtnCalculate();
+}
+
+void TForm1::Rg4Click()
+{
+    const char previous = DialType;
+    const int index = Rg4->ItemIndex();
+    DialType = index == 0 ? 'h' : (index == 1 ? 'v' : 'i');
+    lUhrtyp2->setText(Text(GeneralText(6 + TypeIndex(DialType))));
+    if (DialType != previous)
+        BitBtnCalculate();
+
+    const auto paint = [](QLineEdit* edit, bool editable) {
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, editable ? QPalette().color(QPalette::Base) : QColor(0xd4, 0xd0, 0xc8));
+        edit->setPalette(palette);
+    };
+    paint(EdDekl, DialType != 'h');
+    paint(EdInkl, DialType == 'i');
+}
+
+void TForm1::cLinPstClick(QComboBox* box)
+{
+    const int index = box->currentIndex();
+    if (box == cLinPst) {
+        if (index != DialData.IntervalIndex) {
+            DialData.IntervalIndex = static_cast<std::uint8_t>(index);
+            BitBtnCalculate();
+        }
+    } else if (box == cStart) {
+        if (index + 1 != StartHour) {
+            StartHour = index + 1;
+            BitBtnCalculate();
+        }
+    } else if (box == cEnd) {
+        if (index + 1 != EndHour) {
+            EndHour = index + 1;
+            BitBtnCalculate();
+        }
+    }
+}
+
+void TForm1::ChBLKorrClick()
+{
+    const bool previous = DialData.LongCorrection;
+    DialData.LongCorrection = ChBLKorr->isChecked();
+    PLang2->setVisible(DialData.LongCorrection);
+    if (DialData.LongCorrection != previous)
+        BitBtnCalculate();
+}

@@ -1,0 +1,100 @@
+#include "form_fixture.h"
+
+#include "help/help_system.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace {
+
+QString TopMenuText(TForm1& form, int index)
+{
+    return form.MainMenu1->actions().at(index)->text();
+}
+
+} // namespace
+
+TEST_F(FormTest, StartsInEnglishWithTheDesignedMenu)
+{
+    EXPECT_EQ(LangIndex, 2);
+    EXPECT_EQ(ResTextBase, 2000);
+    EXPECT_EQ(form->BitBtnCalc->text(), " Start &Calculation");
+    EXPECT_EQ(form->BitBtn3->text(), " Start &Calculation");
+    EXPECT_EQ(form->BitBtnDruck->text(), "  &Print...");
+    EXPECT_EQ(form->PanB3->tabText(0), " Angles of Hour-Lines ");
+    EXPECT_EQ(form->PanB3->tabText(2), " Sundial with Longitude Correction ");
+    EXPECT_EQ(form->Rg4->Items(), QStringList({"Horizontal Sundial", "Vertical Sundial", "Inclining Sundial"}));
+    EXPECT_EQ(form->Rg4->title(), "  Type of sundial  ");
+    EXPECT_EQ(TopMenuText(*form, 0), "    &File    ");
+    EXPECT_EQ(form->Quit1->text(), "&Quit");
+    EXPECT_TRUE(form->English1->isChecked());
+    EXPECT_EQ(Text(form->lUhrtyp2), "Vertical Sundial");
+    EXPECT_EQ(Text(form->Label28), "eps = Angle of Equinoctial line :");
+    EXPECT_EQ(form->ChBLKorr->text(), "Sundial shows longitude correction");
+    EXPECT_EQ(Text(form->Label39), "     calculates the angles of hour-lines in plane sundials with polar style");
+}
+
+TEST_F(FormTest, SwitchesToGermanAndBack)
+{
+    form->Rg4->SetItemIndex(2);
+    form->Rg4Click();
+    form->GErman1->trigger();
+
+    EXPECT_EQ(LangIndex, 1);
+    EXPECT_EQ(ResTextBase, 0);
+    EXPECT_TRUE(GermanSelected);
+    EXPECT_EQ(form->BitBtnCalc->text(), " &Berechnung");
+    EXPECT_EQ(form->PanB3->tabText(3), "  Methode Äquinoktien  ");
+    EXPECT_EQ(form->Rg4->Items(),
+              QStringList({"Horizontale Sonnenuhr", "Vertikale Sonnenuhr", "Inklinierende Sonnenuhr"}));
+    EXPECT_EQ(form->Rg4->ItemIndex(), 2) << "the selected item stays in place";
+    EXPECT_EQ(Text(form->lUhrtyp2), "Inklinierende Sonnenuhr");
+    EXPECT_EQ(TopMenuText(*form, 0), "  &Datei   ");
+    EXPECT_EQ(TopMenuText(*form, 1), "   &Hilfe   ");
+    EXPECT_EQ(form->PrinterSetup1->text(), "Drucker &einrichten");
+    EXPECT_EQ(form->Language1->menuAction()->text(), "&Sprache");
+    EXPECT_EQ(form->GErman1->text(), "Deutsch");
+    EXPECT_EQ(form->About1->text(), "&About");
+    EXPECT_TRUE(form->GErman1->isChecked());
+    EXPECT_FALSE(form->English1->isChecked());
+    EXPECT_TRUE(form->N1->isSeparator());
+    EXPECT_EQ(form->N1->text(), "-");
+    EXPECT_EQ(form->N2->text(), "-");
+    EXPECT_EQ(form->windowTitle(), "  Gnolvane, vers. 1.08");
+
+    form->English1->trigger();
+    EXPECT_EQ(LangIndex, 2);
+    EXPECT_EQ(TopMenuText(*form, 0), "   &Files    ") << "from the English list, not the designed caption";
+    EXPECT_EQ(form->Quit1->text(), " &Quit");
+    EXPECT_EQ(form->BitBtnCalc->text(), " Start &Calculation");
+    EXPECT_EQ(Text(form->lUhrtyp2), "Inclining Sundial");
+    EXPECT_TRUE(form->English1->isChecked());
+    EXPECT_FALSE(form->GErman1->isChecked());
+    EXPECT_EQ(form->windowTitle(), "  Gnolvane, vers. 1.08");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(FormTest, SwitchingToTheActiveLanguageRunsTheWholeSwitchAgain)
+{
+    form->English1->trigger();
+    EXPECT_NE(form->HelpViewer.get(), nullptr);
+    EXPECT_EQ(form->HelpViewer->HelpFile, form->HelpDir + "Ditrov_e.chm");
+    EXPECT_EQ(TopMenuText(*form, 0), "   &Files    ");
+    EXPECT_EQ(Text(form->lUhrtyp2), "Vertical Sundial");
+}
+
+TEST_F(FormTest, LanguageSwitchLeavesComputedTextsInTheirLanguage)
+{
+    ShowPage(form->TabM4);
+    form->BitBtnCalculate();
+    const QString table = form->StrGrWinkel->Cell(0, 0);
+    const QString sun = form->Lvon->text();
+    form->GErman1->trigger();
+    EXPECT_EQ(form->StrGrWinkel->Cell(0, 0), table);
+    EXPECT_EQ(form->Lvon->text(), sun);
+    EXPECT_FALSE(form->lUhrtyp2->text().isEmpty());
+}
