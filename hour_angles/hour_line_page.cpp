@@ -180,7 +180,12 @@ void TForm1::BuildHourLinePage()
 
     StrGrWinkel = Named(new StringGrid(GridColumns, GridRows, Pan4), "StrGrWinkel");
     StrGrWinkel->setFont(fixed);
-    StrGrWinkel->horizontalHeader()->setFont(fixed);
+    QFont headingFont = font();
+    headingFont.setPixelSize(11);
+    StrGrWinkel->horizontalHeader()->setFont(headingFont);
+    // Headings wrap onto two lines so that they fit the designed column widths.
+    StrGrWinkel->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    StrGrWinkel->horizontalHeader()->setFixedHeight(QFontMetrics(headingFont).lineSpacing() * 2 + 8);
     StrGrWinkel->setStyleSheet(QStringLiteral("QTableWidget { background: #ffffe1; }"));
     StrGrWinkel->verticalHeader()->setDefaultSectionSize(QFontMetrics(fixed).height() + 6);
     for (int column = 0; column < GridColumns; ++column)
