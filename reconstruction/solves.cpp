@@ -190,7 +190,14 @@ LinesResult ReconstructThreeLines()
     const double C1 = CotOfAngle(d.A1);
     const double C2 = CotOfAngle(d.A2);
     const LongitudeCorrection correction = SolveLongitudeCorrection(H1, H2, H3, C1, C2, C3);
-    const DeviationLatitude solved = SolveDeviationLatitude(H1, H2, C1, C2, correction.L);
+    // A vertical line away from noon lies on the hour angle L itself and says
+    // nothing about D and phi; the third line takes its place there.
+    const bool firstVertical = std::fabs(d.A1) < 0.0001;
+    const bool secondVertical = std::fabs(d.A2) < 0.0001;
+    const DeviationLatitude solved =
+        firstVertical    ? SolveDeviationLatitude(H3, H2, C3, C2, correction.L)
+        : secondVertical ? SolveDeviationLatitude(H1, H3, C1, C3, correction.L)
+                         : SolveDeviationLatitude(H1, H2, C1, C2, correction.L);
     if (!solved.ok) {
         result.outcome = LinesOutcome::SolveFailed;
         return result;

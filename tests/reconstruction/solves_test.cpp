@@ -252,6 +252,25 @@ TEST_F(Reconstruction, ThreeLinesAcceptAVerticalLineAtAnotherTime)
     EXPECT_EQ(Shown(r.Phi), "   50.00");
 }
 
+// The vertical line carries no information on D and phi; wherever it is
+// entered, the other two lines give them.
+TEST_F(Reconstruction, ThreeLinesTakeAVerticalLineInAnyPlace)
+{
+    const double orders[3][3] = {{11.5, 9, 6}, {9, 11.5, 6}, {9, 6, 11.5}};
+    for (const auto& t : orders) {
+        InitialiseDefaults();
+        double a[3];
+        for (int i = 0; i < 3; ++i)
+            a[i] = DialLineAngle(t[i], -20, 50, -7.5);
+        SetLines(t, a);
+        const LinesResult r = ReconstructThreeLines();
+        ASSERT_EQ(r.outcome, LinesOutcome::Solved) << t[0] << " " << t[1] << " " << t[2];
+        EXPECT_EQ(Shown(r.L), "   -7.50");
+        EXPECT_EQ(Shown(r.D), "  -20.00") << t[0] << " " << t[1] << " " << t[2];
+        EXPECT_EQ(Shown(r.Phi), "   50.00") << t[0] << " " << t[1] << " " << t[2];
+    }
+}
+
 // The page's own examples and those of real walls, with the doubt they carry.
 TEST_F(Reconstruction, ThreeLinesResultsAndDoubt)
 {
