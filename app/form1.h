@@ -168,6 +168,10 @@ public:
     using PictureReader = std::function<QImage(int number, bool eightBitColour)>;
     static PictureReader ReadPicture;
 
+    // The folder the help files are looked for in: the program's own folder
+    // unless tests name another.
+    static QString ProgramFolder;
+
     // The window caption built at creation.
     std::string WindowCaption;
     // The help component; replaced at each language switch.

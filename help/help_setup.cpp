@@ -8,9 +8,12 @@
 #include <QDir>
 #include <QFileInfo>
 
+QString TForm1::ProgramFolder;
+
 void TForm1::SetUpHelp()
 {
-    HelpDir = QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString();
+    const QString folder = ProgramFolder.isEmpty() ? QCoreApplication::applicationDirPath() : ProgramFolder;
+    HelpDir = QDir::toNativeSeparators(folder).toStdString();
     if (!HelpDir.empty() && HelpDir.back() != '/' && HelpDir.back() != '\\')
         HelpDir += QDir::separator().toLatin1();
     const std::string file = HelpDir + (GermanSelected ? "Gnolvane_d.chm" : "Gnolvane_e.chm");
