@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QImage>
+#include <QPointer>
 
 #include <functional>
 #include <map>
@@ -22,6 +23,7 @@ class QMenuBar;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class DialDrawingWindow;
 class RadioGroup;
 class StringGrid;
 class THookHelpSystem;
@@ -55,6 +57,8 @@ public:
     QLabel *Label51 = nullptr, *Label52 = nullptr, *Label56 = nullptr, *Label38 = nullptr;
     QComboBox *cStart = nullptr, *cEnd = nullptr, *cLinPst = nullptr;
     QPushButton *BitBtnCalc = nullptr, *BitBtnDruck = nullptr;
+    QPushButton* BitBtnDraw = nullptr;  // opens the dial drawing
+    QPointer<DialDrawingWindow> DrawingWindow;
     QLabel *LSunOn = nullptr, *Lvon = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     StringGrid* StrGrWinkel = nullptr;
@@ -141,6 +145,10 @@ public:
     void Rg4Click();
     void cLinPstClick(QComboBox* box);
     void ChBLKorrClick();
+    // The dial drawing window: opened by BitBtnDraw, redrawn after every
+    // calculation and language switch while it exists.
+    void BitBtnDrawClick();
+    void UpdateDialDrawing();
 
     // --- Reconstruction pages (reconstruction/) ---
     void BitBtn2Click(QObject* sender);

@@ -136,8 +136,13 @@ void TForm1::BuildHourLinePage()
     top->addLayout(buttons);
     BitBtnCalc = MakeButton(Pan4, "BitBtnCalc", 1, QStyle::SP_DialogApplyButton);
     BitBtnDruck = MakeButton(Pan4, "BitBtnDruck", 3, QStyle::SP_FileDialogDetailedView);
+    BitBtnDraw = MakeButton(Pan4, "BitBtnDraw", 4, QStyle::SP_FileDialogContentsView);
+    // Like printing, the drawing waits for a calculation, so that it always
+    // shows the dial of the table on the page.
+    BitBtnDraw->setEnabled(false);
     buttons->addWidget(BitBtnCalc);
     buttons->addWidget(BitBtnDruck);
+    buttons->addWidget(BitBtnDraw);
     buttons->addStretch();
     top->addStretch();
 
@@ -194,6 +199,7 @@ void TForm1::BuildHourLinePage()
     StrGrWinkel->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* copy = new QAction(StrGrWinkel);
     copy->setObjectName("GridCopy");
+    SetTag(copy, 5);
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetShortcut);
     StrGrWinkel->addAction(copy);
@@ -211,9 +217,11 @@ void TForm1::BuildHourLinePage()
     setTabOrder(EdDekl, EdInkl);
     setTabOrder(EdInkl, BitBtnCalc);
     setTabOrder(BitBtnCalc, BitBtnDruck);
+    setTabOrder(BitBtnDruck, BitBtnDraw);
 
     connect(BitBtnCalc, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnCalculate(); }); });
     connect(BitBtnDruck, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnDruckClick(); }); });
+    connect(BitBtnDraw, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnDrawClick(); }); });
     connect(Rg4, &RadioGroup::Clicked, this, [this] { Guarded([this] { Rg4Click(); }); });
     connect(ChBLKorr, &QCheckBox::toggled, this, [this] { Guarded([this] { ChBLKorrClick(); }); });
     for (QComboBox* box : {cStart, cEnd, cLinPst})
@@ -276,7 +284,9 @@ void TForm1::BitBtnCalculate()
     }
 
     BitBtnDruck->setEnabled(true);
+    BitBtnDraw->setEnabled(true);
     PrintResult1->setEnabled(true);
+    UpdateDialDrawing();
 }
 
 void TForm1::EdExit4(QLineEdit* field)

@@ -6,7 +6,16 @@
 // height is the height of the character cell in page units (40 = 4 mm).
 #pragma once
 
+#include <cmath>
 #include <string>
+#include <vector>
+
+// A point in page units with the precision a drawing to scale needs.
+struct PagePoint {
+    double X, Y;
+};
+
+enum class LineDash { Solid, Dashed, DashDot };
 
 class PrintCanvas {
 public:
@@ -29,6 +38,26 @@ public:
     virtual void MoveTo(int x, int y) = 0;
     // Straight line from the current point to (x, y), which becomes current.
     virtual void LineTo(int x, int y) = 0;
+
+    // Drawings at full size. A canvas that cannot draw finer lines keeps its
+    // black pen and rounds the points to whole page units.
+    // Lines from now on: black, `width` page units wide, flat ends, in the
+    // pattern given (dash lengths fixed in page units, not by the width).
+    virtual void SetLine(double width, LineDash dash) { (void)width, (void)dash; }
+    virtual void Polyline(const std::vector<PagePoint>& points)
+    {
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const int x = static_cast<int>(std::lround(points[i].X));
+            const int y = static_cast<int>(std::lround(points[i].Y));
+            if (i == 0)
+                MoveTo(x, y);
+            else
+                LineTo(x, y);
+        }
+    }
+    // Nothing is drawn outside the rectangle until ClearClip (or the next sheet).
+    virtual void SetClip(int x1, int y1, int x2, int y2) { (void)x1, (void)y1, (void)x2, (void)y2; }
+    virtual void ClearClip() {}
 
     // Ends the sheet; the coordinate system holds unchanged on the next one.
     virtual void NewPage() = 0;

@@ -4,6 +4,7 @@
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPen>
+#include <QPolygonF>
 #include <QPrintDialog>
 #include <QPrinter>
 
@@ -156,8 +157,50 @@ void QtPrintCanvas::LineTo(int x, int y)
     penPosition_ = to;
 }
 
+void QtPrintCanvas::SetLine(double width, LineDash dash)
+{
+    QPen pen(Qt::black, width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+    // Qt counts dash lengths in pen widths; these are page units (0.1 mm).
+    const auto pattern = [&](std::initializer_list<double> lengths) {
+        QList<qreal> inWidths;
+        for (double length : lengths)
+            inWidths << length / std::max(width, 0.01);
+        pen.setDashPattern(inWidths);
+    };
+    if (dash == LineDash::Dashed)
+        pattern({30, 20});
+    else if (dash == LineDash::DashDot)
+        pattern({60, 15, 5, 15});
+    painter_.setPen(pen);
+}
+
+void QtPrintCanvas::Polyline(const std::vector<PagePoint>& points)
+{
+    if (!painter_.isActive() || points.size() < 2)
+        return;
+    QPolygonF polygon;
+    polygon.reserve(static_cast<qsizetype>(points.size()));
+    for (const PagePoint& p : points)
+        polygon << QPointF(p.X, p.Y);
+    painter_.drawPolyline(polygon);
+    penPosition_ = polygon.back();
+}
+
+void QtPrintCanvas::SetClip(int x1, int y1, int x2, int y2)
+{
+    if (painter_.isActive())
+        painter_.setClipRect(QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized());
+}
+
+void QtPrintCanvas::ClearClip()
+{
+    if (painter_.isActive())
+        painter_.setClipping(false);
+}
+
 void QtPrintCanvas::NewPage()
 {
+    ClearClip();
     if (painter_.isActive() && printer_)
         printer_->newPage();
 }

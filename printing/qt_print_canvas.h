@@ -36,6 +36,10 @@ public:
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
+    void SetLine(double width, LineDash dash) override;
+    void Polyline(const std::vector<PagePoint>& points) override;
+    void SetClip(int x1, int y1, int x2, int y2) override;
+    void ClearClip() override;
     void NewPage() override;
     // Ends the job; does nothing when none is open.
     void EndJob() override;

@@ -18,6 +18,8 @@ struct CaptionEntry {
 constexpr CaptionEntry CaptionTexts[] = {
     {1, " &Berechnung"},
     {3, " &Drucken..."},
+    {4, "Zeichnung..."},
+    {5, "&Kopieren"},
     {20, "Stundenangaben in Dezimalwerten!"},
     {21, "Gradangaben als Dezimalzahl !"},
     {22, "Stundenangaben als Dezimalzahl!"},
@@ -66,6 +68,8 @@ constexpr CaptionEntry CaptionTexts[] = {
     {118, "a3=Winkel v. Stundenlinie 3:"},
     {2001, " Start &Calculation"},
     {2003, "  &Print..."},
+    {2004, "Drawing..."},
+    {2005, "&Copy"},
     {2020, "All input times in decimal hours !"},
     {2021, "Degrees in decimal degrees !"},
     {2022, "All times in decimal hours !"},

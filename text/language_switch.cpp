@@ -1,5 +1,6 @@
 // Relabelling of the window for the current language, and the switch itself.
 #include "app/form1.h"
+#include "app/accessibility.h"
 #include "app/widgets.h"
 #include "help/help_system.h"
 #include "text/texts.h"
@@ -88,4 +89,6 @@ void TForm1::English1Click(QObject* sender)
     HelpViewer->HelpFile = helpFile;
     ApplyMenuTexts();
     Rg4Click();
+    UpdateDialDrawing();
+    SetAccessibleNames(this);
 }

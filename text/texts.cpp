@@ -73,6 +73,44 @@ const LangText ConstructionNotes[ConstructionNoteCount] = {
     {"11", "", ""},
 };
 
+const LangText DrawingTexts[DrawingTextCount] = {
+    {"0", "Zeichnung der Sonnenuhr", "Drawing of the sundial"},
+    {"1", "Breite der Fläche (mm):", "Face width (mm):"},
+    {"2", "Höhe der Fläche (mm):", "Face height (mm):"},
+    {"3", "Fußpunkt F in der Mitte", "Foot F in the centre"},
+    {"4", "F von links (mm):", "F from the left (mm):"},
+    {"5", "F von unten (mm):", "F from the bottom (mm):"},
+    {"6", "Länge des Gnomons (mm):", "Gnomon length (mm):"},
+    {"7", "Drucken 1:1...", "Print 1:1..."},
+    {"8", "Als PDF speichern...", "Save as PDF..."},
+    {"9", "Als SVG speichern...", "Save as SVG..."},
+    {"10", "%1 – Zeichnung 1:1", "%1 – full-size drawing"},
+    {"11", "Geogr. Breite %1°   Wandabweichung %2°   Inklination %3°", "Latitude %1°   declination %2°   inclination %3°"},
+    {"12", "Stundenlinien in wahrer Ortszeit (WOZ)", "Hour lines in local apparent time"},
+    {"13", "Stundenlinien in Zonenzeit: geogr. Länge %1°, Zonenmeridian %2° (ohne Zeitgleichung)", "Hour lines in zone time: longitude %1°, zone meridian %2° (without the equation of time)"},
+    {"14", "Gnomon %1 mm lang, senkrecht zur Fläche im Fußpunkt F", "Gnomon %1 mm long, orthogonal to the face at its foot F"},
+    {"15", "Polstab durch die Spitze des Gnomons, trifft die Fläche in S; Polstabhöhe %1°", "Style through the gnomon's tip, meeting the face at S; style height %1°"},
+    {"16", "Polstab durch die Spitze des Gnomons, parallel zur Fläche (Polstabhöhe 0°)", "Style through the gnomon's tip, parallel to the face (style height 0°)"},
+    {"17", "Polstab senkrecht zur Fläche im Fußpunkt F (Polstabhöhe 90°)", "Style orthogonal to the face at the foot F (style height 90°)"},
+    {"18", "S von F aus: %1 mm nach rechts, %2 mm nach oben", "S from F: %1 mm to the right, %2 mm up"},
+    {"19", " (außerhalb der Fläche)", " (outside the face)"},
+    {"20", "Datumslinien (Schatten der Gnomonspitze): 21.6., 20.3./23.9., 21.12.;  strichpunktiert: Substilare", "Date lines (shadow of the gnomon's tip): Jun 21, Mar 20/Sep 23, Dec 21;  dash-dotted: sub-style"},
+    {"21", "Fläche %1 × %2 mm, F %3 mm von links, %4 mm von unten", "Face %1 × %2 mm, F %3 mm from the left, %4 mm from the bottom"},
+    {"22", "20.3./23.9.", "Mar 20/Sep 23"},
+    {"23", "21.6.", "Jun 21"},
+    {"24", "21.12.", "Dec 21"},
+    {"25", "Polstabhöhe %1°", "style height %1°"},
+    {"26", "Blatt %1 von %2 (Zeile %3, Spalte %4)", "Sheet %1 of %2 (row %3, column %4)"},
+    {"27", "Die Sonne erreicht die Fläche zu keiner Stunde der Tabelle.", "The sun reaches the face at none of the table's hours."},
+    {"28", "Die Datei %1 konnte nicht geschrieben werden!", "Could not write the file %1!"},
+    {"29", "PDF-Dateien (*.pdf)", "PDF files (*.pdf)"},
+    {"30", "SVG-Dateien (*.svg)", "SVG files (*.svg)"},
+    {"31", "100 mm", "100 mm"},
+    {"32", "100 mm: beim Ausdruck nachmessen", "100 mm: measure on the printed sheet"},
+    {"33", "F", "F"},
+    {"34", "S", "S"},
+};
+
 const char* const MenuTextsGerman[MenuTextCount] = {
     "  &Datei   ",  // 1
     "Drucker &einrichten",  // 2
@@ -128,6 +166,7 @@ std::string BoxCaption(int row) { return Row(BoxCaptions, row); }
 std::string GeneralText(int row) { return Row(GeneralTexts, row); }
 std::string ConstructionLabel(int row) { return Row(ConstructionLabels, row); }
 std::string ConstructionNote(int row) { return Row(ConstructionNotes, row); }
+std::string DrawingText(int row) { return Row(DrawingTexts, row); }
 
 const TextList& LangList(int first, int last)
 {

@@ -21,16 +21,31 @@ inline constexpr int GeneralTextCount = 29;
 inline constexpr int ConstructionLabelCount = 12;
 inline constexpr int ConstructionNoteCount = 12;
 inline constexpr int MenuTextCount = 11;
+inline constexpr int DrawingTextCount = 35;
 
 extern const LangText BoxCaptions[BoxCaptionCount];
 extern const LangText GeneralTexts[GeneralTextCount];
 extern const LangText ConstructionLabels[ConstructionLabelCount];
 extern const LangText ConstructionNotes[ConstructionNoteCount];
+// Texts of the dial drawing window and of the drawing it prints; "%1".."%4"
+// stand for numbers filled in by the window.
+extern const LangText DrawingTexts[DrawingTextCount];
 extern const char* const MenuTextsGerman[MenuTextCount];   // entries 1..11 at index 0..10
 extern const char* const MenuTextsEnglish[MenuTextCount];
 
 // Rows of BoxCaptions by the kind of message box.
 enum BoxCaptionRow { BoxWarning = 0, BoxError = 1, BoxInformation = 2, BoxProblem = 3 };
+
+// Rows of DrawingTexts.
+enum DrawingTextRow {
+    DrawWindowTitle, DrawFaceWidth, DrawFaceHeight, DrawFootCentred, DrawFootX, DrawFootY,
+    DrawGnomonLength, DrawPrint, DrawSavePdf, DrawSaveSvg, DrawSheetTitle, DrawSiteLine,
+    DrawApparentTime, DrawZoneTime, DrawGnomonLine, DrawStyleLine, DrawStyleParallel,
+    DrawStyleOrthogonal, DrawStylePoint, DrawOutsideFace, DrawKeyLine, DrawFaceLine,
+    DrawEquinoxLabel, DrawJuneLabel, DrawDecemberLabel, DrawStyleHeightLabel, DrawSheetNumber,
+    DrawNoLines, DrawSaveFailed, DrawPdfFilter, DrawSvgFilter, DrawScaleLabel, DrawSheetScaleLabel,
+    DrawFootMark, DrawStyleMark
+};
 
 // The text of `row` in the current language (column LangIndex: 1 German,
 // 2 English). Rows out of range give an empty text.
@@ -39,6 +54,7 @@ std::string BoxCaption(int row);
 std::string GeneralText(int row);
 std::string ConstructionLabel(int row);
 std::string ConstructionNote(int row);
+std::string DrawingText(int row);
 
 // The caption text with number n (a control's Tag + ResTextBase); empty when
 // there is no text of that number. At most 255 characters.

@@ -297,5 +297,8 @@ TEST_F(HourLinePageTest, CopiesSelectedCellsAsTabSeparatedText)
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "9:00\t-29.0773\n10:00\t-19.8659\n");
-    EXPECT_EQ(grid->actions().size(), 1);
+    ASSERT_EQ(grid->actions().size(), 1);
+    EXPECT_EQ(grid->actions()[0]->text(), "&Copy");
+    form->GErman1->trigger();
+    EXPECT_EQ(grid->actions()[0]->text(), "&Kopieren") << "the context menu follows the language";
 }
