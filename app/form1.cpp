@@ -1,5 +1,6 @@
 #include "app/form1.h"
 
+#include "app/accessibility.h"
 #include "app/messages.h"
 #include "app/widgets.h"
 #include "core/checked_math.h"
@@ -174,6 +175,7 @@ void TForm1::FormCreate()
     SetUpHelp();
     RelabelControls(ResTextBase);
     Rg4Click();
+    SetAccessibleNames(this);
 }
 
 void TForm1::LoadPictures()
@@ -188,7 +190,7 @@ void TForm1::LoadPictures()
         const QImage image = ReadPicture(picture.resource, picture.eightBitColour);
         if (image.isNull())
             break;
-        picture.image->setPixmap(QPixmap::fromImage(image));
+        picture.image->setPixmap(QPixmap::fromImage(image, Qt::NoFormatConversion));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <clocale>
 #include <cstring>
 
 namespace {
@@ -119,6 +120,11 @@ NumberParse ParseNumber(std::string_view text, double& value)
     if (!exponent.empty())
         normalised += "e" + exponent;
 
+    // strtod reads the decimal point of the C locale in force, and a Qt
+    // program runs in the user's locale (a German desktop has ","): give it
+    // the point it expects.
+    const char localePoint = *std::localeconv()->decimal_point;
+    std::replace(normalised.begin(), normalised.end(), '.', localePoint);
     errno = 0;
     const double parsed = std::strtod(normalised.c_str(), nullptr);
     if (errno == ERANGE && std::isinf(parsed))

@@ -52,6 +52,10 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        // Only mouse events touch the window: the filter also sees the events
+        // of the window's own destruction, when its controls are gone.
+        if (event->type() != QEvent::MouseMove && event->type() != QEvent::MouseButtonRelease)
+            return false;
         const bool link = watched == form_->Panel6 || watched == form_->Panel7;
         if (event->type() == QEvent::MouseMove) {
             if (link)

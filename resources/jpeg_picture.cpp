@@ -56,7 +56,10 @@ bool Decode(jpeg_decompress_struct& cinfo, ErrorManager& errors, const std::uint
         cinfo.quantize_colors = TRUE;
         cinfo.desired_number_of_colors = 256;
         cinfo.two_pass_quantize = TRUE;
-        cinfo.dither_mode = JDITHER_FS;
+        // The pictures are drawings: a palette chosen from their own colours
+        // holds them without dithering, which would take nearly half of the
+        // window's start-up time spent on pictures.
+        cinfo.dither_mode = JDITHER_NONE;
     }
     jpeg_calc_output_dimensions(&cinfo);
     const std::size_t width = cinfo.output_width;

@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QString>
 
-#include <cstring>
+#include <vector>
 
 // The pictures live in a static library, whose resource initialiser the
 // linker would drop unless something refers to it. Must be called from the
@@ -27,13 +27,18 @@ QImage DecodePictureData(const QByteArray& data, bool eightBitColour)
         return {};
 
     const QImage::Format format = picture.Indexed ? QImage::Format_Indexed8 : QImage::Format_RGB888;
-    QImage image(picture.Width, picture.Height, format);
-    if (image.isNull())
+    // The image takes over the decoded rows (packed, so the stride is the
+    // row length) instead of copying them: on start-up every page of memory
+    // touched counts.
+    const qsizetype rowBytes = static_cast<qsizetype>(picture.Width) * (picture.Indexed ? 1 : 3);
+    auto* pixels = new std::vector<std::uint8_t>(std::move(picture.Pixels));
+    QImage image(
+        pixels->data(), picture.Width, picture.Height, rowBytes, format,
+        [](void* rows) { delete static_cast<std::vector<std::uint8_t>*>(rows); }, pixels);
+    if (image.isNull()) {
+        delete pixels;
         return {};
-    // QImage pads its rows to 32 bits; the decoded rows are packed.
-    const std::size_t rowBytes = static_cast<std::size_t>(picture.Width) * (picture.Indexed ? 1 : 3);
-    for (int y = 0; y < picture.Height; ++y)
-        std::memcpy(image.scanLine(y), picture.Pixels.data() + rowBytes * static_cast<std::size_t>(y), rowBytes);
+    }
 
     if (picture.Indexed) {
         QList<QRgb> colours;

@@ -1,11 +1,13 @@
 # Debian packages that building, running and testing the program need.
-# Sourced by scripts/run and scripts/test.
+# Sourced by scripts/run, scripts/test, scripts/bench, scripts/fuzz and
+# scripts/valgrind. clang, valgrind, time and locales serve the last three.
 GNOLVANE_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev
   libjpeg62-turbo-dev libchm-dev fp-utils-3.2.2
   libgtest-dev libbenchmark-dev
   xvfb xauth poppler-utils fonts-freefont-ttf fonts-urw-base35
+  clang libclang-rt-14-dev valgrind time locales
 )
 
 install_packages() {

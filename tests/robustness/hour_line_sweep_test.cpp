@@ -1,0 +1,171 @@
+// Every dial type over a grid of the whole input ranges, through the real
+// window's calculation and through the computations alone.
+#include "window_fixture.h"
+
+#include "core/checked_math.h"
+#include "core/number_text.h"
+#include "hour_angles/dial_angles.h"
+#include "hour_angles/sun_on_dial.h"
+#include "printing/construction_data.h"
+
+#include <QCheckBox>
+
+#include <sstream>
+
+namespace {
+
+bool IsFaultText(const std::string& text)
+{
+    return text == DivisionByZeroText || text == InvalidOperationText || text == OverflowText;
+}
+
+bool TextIsFinite(const std::string& text)
+{
+    std::istringstream words(text);
+    std::string word;
+    while (words >> word) {
+        for (char& c : word)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        if (word.find("nan") != std::string::npos || word == "inf" || word == "-inf" || word == "infinity")
+            return false;
+    }
+    return true;
+}
+
+// Sites for the longitude correction: the default and both ends of the range.
+struct Site {
+    double longitude, zone;
+};
+constexpr Site Sites[] = {{-9.59, -15}, {180, -180}, {-180, 180}, {7.5, 0}};
+
+} // namespace
+
+class HourLineSweep : public WindowTest {
+protected:
+    void Put(QLineEdit* field, double value)
+    {
+        field->setText(QString::fromStdString(FormatFixed(8, 4, value)));
+    }
+
+    // Sets the dial through the stored state and the fields the calculation
+    // re-reads, then calculates as the button does.
+    void Calculate(char type, bool correction, double latitude, double declination, double inclination,
+                   const Site& site)
+    {
+        DialType = type;
+        DialData.LongCorrection = correction;
+        DialData.Latitude = latitude;
+        DialData.Declination = declination;
+        DialData.Inclination = inclination;
+        DialData.Longitude = site.longitude;
+        DialData.ZoneMeridian = site.zone;
+        Put(form->EdLat, latitude);
+        Put(form->EdDekl, declination);
+        Put(form->EdInkl, inclination);
+        Put(form->EdLong, site.longitude);
+        Put(form->EdZon, site.zone);
+        messages.clear();
+        form->Guarded([this] { form->BitBtnCalculate(); });
+    }
+};
+
+TEST_F(HourLineSweep, EveryDialTypeOverTheWholeRangeShowsOnlyNumbers)
+{
+    form->PanB3->setCurrentWidget(form->TabM4);
+    // The widest table: every hour, every 10 minutes.
+    StartHour = 1;
+    EndHour = 23;
+    DialData.IntervalIndex = 3;
+    int cases = 0, faults = 0, site = 0;
+    for (char type : {'h', 'v', 'i'}) {
+        for (bool correction : {false, true}) {
+            for (int latitude = -90; latitude <= 90; latitude += 15) {
+                for (int declination = -180; declination <= 180; declination += 15) {
+                    const int inclinationStep = type == 'i' ? 15 : 180;
+                    for (int inclination = 0; inclination <= 180; inclination += inclinationStep) {
+                        Calculate(type, correction, latitude, declination, inclination, Sites[site++ % 4]);
+                        ++cases;
+                        const std::string where = std::string("type ") + type + (correction ? " corrected" : "") +
+                                                  " lat " + std::to_string(latitude) + " decl " +
+                                                  std::to_string(declination) + " incl " +
+                                                  std::to_string(inclination);
+                        for (const Recorded& message : messages) {
+                            ASSERT_TRUE(IsFaultText(message.text)) << where << ": unexpected message " << message.text;
+                            ++faults;
+                        }
+                        const QString shown = FirstNonFinite();
+                        ASSERT_TRUE(shown.isEmpty()) << where << " shows \"" << shown.toStdString() << "\"";
+                        const std::string state = StateOutOfRange();
+                        ASSERT_TRUE(state.empty()) << where << ": " << state;
+                        if (messages.empty()) {
+                            // A finished calculation fills the table.
+                            ASSERT_FALSE(form->StrGrWinkel->Cell(0, 1).isEmpty()) << where;
+                            ASSERT_TRUE(form->PrintResult1->isEnabled()) << where;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    RecordProperty("cases", cases);
+    RecordProperty("faults", faults);
+    EXPECT_GT(cases, 4000);
+}
+
+// The computations alone on a finer grid: every value finite, every text
+// free of NaN and infinity, the angles within their documented ranges.
+TEST(HourLineComputationSweep, FineGridGivesFiniteAnglesAndTexts)
+{
+    InitialiseDefaults();
+    StartHour = 1;
+    EndHour = 23;
+    DialData.IntervalIndex = 3;
+    int cases = 0;
+    for (char type : {'h', 'v', 'i'}) {
+        DialType = type;
+        for (bool correction : {false, true}) {
+            DialData.LongCorrection = correction;
+            DialData.Longitude = correction ? -179.5 : -9.59;
+            DialData.ZoneMeridian = correction ? 180 : -15;
+            for (double latitude = -90; latitude <= 90; latitude += 10) {
+                for (double declination = -180; declination <= 180; declination += 10) {
+                    const double inclinationStep = type == 'i' ? 10 : 180;
+                    for (double inclination = 0; inclination <= 180; inclination += inclinationStep) {
+                        DialData.Latitude = latitude;
+                        DialData.Declination = declination;
+                        DialData.Inclination = inclination;
+                        ++cases;
+                        const std::string where = std::string("type ") + type + " lat " + std::to_string(latitude) +
+                                                  " decl " + std::to_string(declination) + " incl " +
+                                                  std::to_string(inclination);
+                        const DialAngleSet angles = ComputeDialAngles();
+                        for (double v : {angles.HourAngleLimit, angles.SubstyleHourAngle, angles.StyleHeight,
+                                         angles.SubstyleAngle, angles.NoonLineAngle})
+                            ASSERT_TRUE(std::isfinite(v)) << where;
+                        for (const HourLine& line : angles.Lines) {
+                            ASSERT_TRUE(std::isfinite(line.Angle) && std::isfinite(line.HourAngle)) << where;
+                            ASSERT_LE(std::abs(line.Angle), 180.0) << where;
+                        }
+
+                        const double plane = type == 'h' ? 0 : declination;
+                        const double tilt = type == 'h' ? 0 : (type == 'v' ? 90 : inclination);
+                        SunOnDial(latitude, plane, tilt);
+                        ASSERT_TRUE(TextIsFinite(SunOnDialText)) << where << ": " << SunOnDialText;
+
+                        // The construction data computes by formulas of its own and may
+                        // stop at a floating-point fault, which the print command reports.
+                        try {
+                            BuildConstructionDataForDial();
+                            for (const std::string& line : ReportLines)
+                                ASSERT_TRUE(TextIsFinite(line)) << where << ": " << line;
+                        } catch (const FloatingPointFault& fault) {
+                            ASSERT_TRUE(IsFaultText(fault.what())) << where;
+                        }
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(cases, 20000);
+    InitialiseDefaults();
+}

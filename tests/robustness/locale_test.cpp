@@ -1,0 +1,98 @@
+// Number texts never depend on the user's locale. A Qt program runs in the
+// locale of the desktop (QApplication calls setlocale(LC_ALL, "")), and a
+// German desktop reads "47.25" as 47 with the C library's strtod: the
+// field fuzzer found this. The locale is built here with localedef, since
+// machines without a desktop have none.
+#include "window_fixture.h"
+
+#include "core/number_text.h"
+
+#include <QTemporaryDir>
+
+#include <clocale>
+#include <cstdlib>
+
+namespace {
+
+// A folder holding de_DE.UTF-8, built once for the whole run; empty when
+// localedef cannot build it.
+std::string CommaLocaleFolder()
+{
+    static QTemporaryDir folder;
+    static const std::string path = [] {
+        const std::string target = folder.path().toStdString() + "/de_DE.UTF-8";
+        const std::string command = "localedef -i de_DE -f UTF-8 '" + target + "' >/dev/null 2>&1";
+        return folder.isValid() && std::system(command.c_str()) == 0 ? folder.path().toStdString() : std::string();
+    }();
+    return path;
+}
+
+// A locale whose decimal separator is a comma, active until destruction.
+class CommaLocale {
+public:
+    CommaLocale()
+    {
+        const std::string folder = CommaLocaleFolder();
+        if (folder.empty())
+            return;
+        previousPath_ = std::getenv("LOCPATH") ? std::getenv("LOCPATH") : "";
+        setenv("LOCPATH", folder.c_str(), 1);
+        active_ = std::setlocale(LC_ALL, "de_DE.UTF-8") != nullptr &&
+                  std::string(std::localeconv()->decimal_point) == ",";
+    }
+    ~CommaLocale()
+    {
+        std::setlocale(LC_ALL, "C");
+        if (previousPath_.empty())
+            unsetenv("LOCPATH");
+        else
+            setenv("LOCPATH", previousPath_.c_str(), 1);
+    }
+    bool Active() const { return active_; }
+
+private:
+    std::string previousPath_;
+    bool active_ = false;
+};
+
+} // namespace
+
+TEST(NumberTextLocale, ReadAndWrittenWithAPointUnderACommaLocale)
+{
+    CommaLocale locale;
+    if (!locale.Active())
+        GTEST_SKIP() << "localedef cannot build de_DE.UTF-8 here";
+    const struct {
+        const char* text;
+        double value;
+    } cases[] = {{"47.25", 47.25}, {"-9.59", -9.59}, {".5", 0.5}, {"5.", 5}, {"1.5e2", 150}, {"  -0.001", -0.001}};
+    for (const auto& c : cases) {
+        double value = 0;
+        EXPECT_EQ(ParseNumber(c.text, value), NumberParse::Ok) << c.text;
+        EXPECT_EQ(value, c.value) << c.text;
+    }
+    double value = 7;
+    EXPECT_EQ(ParseNumber("1,5", value), NumberParse::Syntax);
+    EXPECT_EQ(value, 7);
+    EXPECT_EQ(FormatFixed(8, 3, 47.25), "  47.250");
+    EXPECT_EQ(FormatFixed(9, 4, 123.45678), " 123.4568");
+}
+
+using NumberFieldLocale = WindowTest;
+
+TEST_F(NumberFieldLocale, FieldsStoreTheTypedDecimalsUnderACommaLocale)
+{
+    CommaLocale locale;
+    if (!locale.Active())
+        GTEST_SKIP() << "localedef cannot build de_DE.UTF-8 here";
+    form->EdLat->setText("47.75");
+    form->EdExit4(form->EdLat);
+    EXPECT_EQ(DialData.Latitude, 47.75);
+    EXPECT_EQ(form->EdLat->text().toStdString(), " 47.7500");
+
+    form->PanB3->setCurrentWidget(form->TabM1);
+    form->EWi1->setText("-59.25");
+    form->EdExit(form->EWi1);
+    EXPECT_EQ(DialData.A1, -59.25);
+    EXPECT_TRUE(messages.empty());
+}
