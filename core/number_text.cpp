@@ -1,6 +1,7 @@
 #include "core/number_text.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -23,13 +24,14 @@ std::string PadLeft(std::string text, std::size_t width)
 std::string RoundedDigits(double magnitude, int decimals)
 {
     constexpr int significant = 18;
+    // to_chars writes the C form whatever the locale: d.ddddddddddddddddde+XX
     char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*e", significant - 1, magnitude);
-    // buffer: d.ddddddddddddddddde[+-]XX
-    std::string mantissa;
-    mantissa += buffer[0];
-    mantissa.append(buffer + 2, significant - 1);
-    const int exponent = std::atoi(std::strchr(buffer, 'e') + 1);
+    const char* end = std::to_chars(buffer, buffer + sizeof buffer, magnitude,
+                                    std::chars_format::scientific, significant - 1).ptr;
+    const std::string expansion(buffer, static_cast<std::size_t>(end - buffer));
+    const std::size_t e = expansion.find('e');
+    std::string mantissa = expansion.substr(0, 1) + expansion.substr(2, e - 2);
+    const int exponent = std::stoi(expansion.substr(e + 1));
 
     // Digits before the rounding position, counted from the first significant one.
     const int keep = exponent + 1 + decimals;
