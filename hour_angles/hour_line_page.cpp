@@ -291,22 +291,22 @@ void TForm1::BitBtnCalculate()
 
 void TForm1::EdExit4(QLineEdit* field)
 {
-    const HourPageField* spec = FieldOf(*this, field);
-    if (!spec)
+    const HourPageField* input = FieldOf(*this, field);
+    if (!input)
         return;
     double value = 0;
     bool failed = false;
     ReadEditValue(field, value, failed);
-    const bool accepted = !failed && value >= spec->min && value <= spec->max;
+    const bool accepted = !failed && value >= input->min && value <= input->max;
     if (!accepted) {
         if (MessagesEnabled) {
-            ShowMessage(GeneralText(20) + spec->rangeText + " !", BoxCaption(BoxError), MsgIcon::Error);
+            ShowMessage(GeneralText(20) + input->rangeText + " !", BoxCaption(BoxError), MsgIcon::Error);
             FocusEdit(field);
         }
     } else {
-        DialData.*(spec->value) = value;
+        DialData.*(input->value) = value;
     }
-    field->setText(Text(FormatFixed(spec->width, spec->decimals, DialData.*(spec->value))));
+    field->setText(Text(FormatFixed(input->width, input->decimals, DialData.*(input->value))));
     if (accepted)
         BitBtnCalculate();
 }

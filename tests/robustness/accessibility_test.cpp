@@ -104,8 +104,9 @@ TEST_F(AccessibleNames, FieldsAreNamedByTheLabelBesideThem)
             EXPECT_EQ(pair.field->accessibleName().toStdString(), Caption(pair.label)) << field;
             // Qt on Linux says a combo box's value as its name; its caption
             // is the label it is labelled by.
-            if (qobject_cast<QLineEdit*>(pair.field))
+            if (qobject_cast<QLineEdit*>(pair.field)) {
                 EXPECT_EQ(Name(pair.field), Caption(pair.label)) << field;
+            }
             const std::vector<QObject*> labels = LabelledBy(pair.field);
             EXPECT_EQ(labels, std::vector<QObject*>{pair.label}) << field;
         }
