@@ -1,12 +1,11 @@
-// Program entry: the start-up defaults, the application title, the window.
-#include "app/form1.h"
-#include "core/dial_state.h"
+// Program entry: the application title and the window, which starts from
+// the default values.
+#include "gui/main_window/form1.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
-    InitialiseDefaults();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gnolvane"));
     TForm1 form;

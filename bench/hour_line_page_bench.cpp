@@ -1,10 +1,10 @@
 // What a user waits for on the hour-line page: from a field losing the
 // focus to the table written, for the largest table (hours 1 to 23 every
 // 10 minutes, 138 lines), with the two computations alone beside it.
-#include "app/form1.h"
-#include "app/messages.h"
-#include "app/widgets.h"
-#include "core/dial_state.h"
+#include "tests/support/window_parts.h"
+#include "gui/shared/messages.h"
+#include "gui/shared/widgets.h"
+#include "core/dial_parameters.h"
 #include "hour_angles/dial_angles.h"
 #include "hour_angles/sun_on_dial.h"
 
@@ -16,46 +16,45 @@
 
 namespace {
 
-void LargestTable()
+DialParameters LargestTable()
 {
-    InitialiseDefaults();
-    StartHour = 1;
-    EndHour = 23;
-    DialData.IntervalIndex = 3;
+    DialParameters dial = MakeDialParameters(DefaultDialData(), DefaultDialType, 1, 23);
+    dial.IntervalIndex = 3;
+    return dial;
 }
 
 void BM_FieldLeftToTableWritten(benchmark::State& state)
 {
-    LargestTable();
     SetMessageDisplay([](const std::string&, const std::string&, MsgIcon) {});
     TForm1 form;
+    form.State.StartHour = 1;
+    form.State.EndHour = 23;
+    form.State.DialData.IntervalIndex = 3;
     form.show();
     form.PanB3->setCurrentWidget(form.TabM4);
     QApplication::processEvents();
     for (auto _ : state) {
-        form.EdDekl->setText("-26");
-        form.EdExit4(form.EdDekl);
+        form.TabM4->EdDekl->setText("-26");
+        form.TabM4->EdExit4(form.TabM4->EdDekl);
         // Let the grid lay out and paint what changed, as the user sees it.
-        form.StrGrWinkel->repaint();
+        form.TabM4->StrGrWinkel->repaint();
     }
-    if (form.StrGrWinkel->Cell(9, 46) != "23:50")
+    if (form.TabM4->StrGrWinkel->Cell(9, 46) != "23:50")
         state.SkipWithError("the table was not written");
 }
 
 void BM_ComputeDialAngles(benchmark::State& state)
 {
-    LargestTable();
+    const DialParameters dial = LargestTable();
     for (auto _ : state)
-        benchmark::DoNotOptimize(ComputeDialAngles());
+        benchmark::DoNotOptimize(ComputeDialAngles(dial));
 }
 
 void BM_SunOnDial(benchmark::State& state)
 {
-    LargestTable();
-    for (auto _ : state) {
-        SunOnDial(DialData.Latitude, DialData.Declination, 90);
-        benchmark::DoNotOptimize(SunOnDialText);
-    }
+    const DialParameters dial = LargestTable();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(SunOnDial(dial.Latitude, dial.Declination, 90));
 }
 
 } // namespace

@@ -162,8 +162,3 @@ int SignOf(double x)
 {
     return x > 0 ? 1 : (x < 0 ? -1 : 0);
 }
-
-void ExchangeDoubles(double& a, double& b)
-{
-    std::swap(a, b);
-}

@@ -24,4 +24,3 @@ std::string HoursText(double v);
 
 int SignOf(double x);
 
-void ExchangeDoubles(double& a, double& b);

@@ -1,30 +1,16 @@
 #include "hour_angles/dial_angles.h"
 
-#include "core/dial_state.h"
+#include "core/angles.h"
 #include "core/number_text.h"
 
 #include <cmath>
 
 namespace {
 
-// Obliquity used for the longest day of the hemisphere.
-constexpr double Obliquity = 23.45;
-
 // A turn by a half circle that keeps the angle within -180 .. 180.
 double HalfTurn(double angle)
 {
     return angle >= 0 ? angle - 180 : angle + 180;
-}
-
-// Wraps into (-180, 180].
-double Wrap180(double angle)
-{
-    angle = std::fmod(angle, 360.0);
-    if (angle > 180)
-        angle -= 360;
-    else if (angle <= -180)
-        angle += 360;
-    return angle;
 }
 
 } // namespace
@@ -44,18 +30,19 @@ int MinuteStep(int intervalIndex)
     return 60 / (LinesPerHourMinusOne(intervalIndex) + 1);
 }
 
-DialAngleSet ComputeDialAngles()
+DialAngleSet ComputeDialAngles(const DialParameters& dial)
 {
     DialAngleSet result{};
 
-    const double latitude = DialData.Latitude;
+    const double latitude = dial.Latitude;
     const double phi = latitude * RadPerDeg;
     const double sinPhi = std::sin(phi);
     const double cosPhi = std::cos(phi);
-    const bool horizontal = DialType == 'h';
-    const bool vertical = DialType == 'v';
-    const double r = horizontal ? 0.0 : (vertical ? 90.0 : DialData.Inclination) * RadPerDeg;
-    double s = horizontal ? 0.0 : DialData.Declination * RadPerDeg;
+    const bool horizontal = dial.Type == DialType::Horizontal;
+    const bool vertical = dial.Type == DialType::Vertical;
+    const FacePose pose = FacePoseOf(dial);
+    const double r = pose.Inclination * RadPerDeg;
+    double s = pose.Declination * RadPerDeg;
     const double sinR = std::sin(r);
     const double cosR = std::cos(r);
 
@@ -63,7 +50,7 @@ DialAngleSet ComputeDialAngles()
     if (std::fabs(latitude) >= 89.9) {
         result.HourAngleLimit = 180;
     } else {
-        double q = std::sin(-Obliquity * RadPerDeg) / std::cos(Obliquity * RadPerDeg) / cosPhi * sinPhi;
+        double q = std::sin(-TableObliquity * RadPerDeg) / std::cos(TableObliquity * RadPerDeg) / cosPhi * sinPhi;
         if (q > 0)
             q = -q;
         result.HourAngleLimit = std::fabs(q) > 1 ? 180 : std::acos(q) * DegPerRad + 2;
@@ -133,16 +120,16 @@ DialAngleSet ComputeDialAngles()
     }
     result.NoonLineAngle = N;
 
-    const int k = LinesPerHourMinusOne(DialData.IntervalIndex);
+    const int k = LinesPerHourMinusOne(dial.IntervalIndex);
     const int m = 60 / (k + 1);
-    const bool longCorrection = DialData.LongCorrection;
+    const bool longCorrection = dial.LongCorrection;
     const bool parallelLines = std::fabs(psi) < 1e-8;
 
-    for (int hour = StartHour; hour <= EndHour; ++hour) {
+    for (int hour = dial.StartHour; hour <= dial.EndHour; ++hour) {
         for (int j = 0; j <= k; ++j) {
             double H = (j * m / 60.0 + hour - 12) * 15;
             if (longCorrection) {
-                H = H - DialData.Longitude + DialData.ZoneMeridian;
+                H = H - dial.Longitude + dial.ZoneMeridian;
                 // The hour angle is periodic; beyond +-180 the line belongs to
                 // the other side of midnight.
                 H = Wrap180(H);

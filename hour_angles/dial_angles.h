@@ -1,8 +1,10 @@
 // Hour-line angles and construction values of a plane dial with a
-// polar-pointing style. Pure computation on the shared dial state.
+// polar-pointing style.
 #pragma once
 
 #include <vector>
+
+#include "core/dial_parameters.h"
 
 struct HourLine {
     int Hour;          // whole hour of the line, as in the table
@@ -29,6 +31,6 @@ int LinesPerHourMinusOne(int intervalIndex);
 // Minutes between two lines of the same hour: 60, 30, 15, 10.
 int MinuteStep(int intervalIndex);
 
-// Reads DialData, DialType, StartHour and EndHour; has no side effects and
-// never produces a non-finite value.
-DialAngleSet ComputeDialAngles();
+// The lines StartHour .. EndHour of the dial in its interval; never produces
+// a non-finite value.
+DialAngleSet ComputeDialAngles(const DialParameters& dial);

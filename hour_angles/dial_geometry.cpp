@@ -1,6 +1,7 @@
 #include "hour_angles/dial_geometry.h"
 
-#include "core/dial_state.h"
+#include "core/angles.h"
+#include "core/dial_parameters.h"
 #include "hour_angles/dial_angles.h"
 
 #include <algorithm>
@@ -170,16 +171,10 @@ DialFace FaceFromOrientation(double declination, double inclination)
     return face;
 }
 
-DialFace CurrentDialFace()
+DialFace FaceOf(const DialParameters& dial)
 {
-    switch (DialType) {
-    case 'h':
-        return FaceFromOrientation(0, 0);
-    case 'v':
-        return FaceFromOrientation(DialData.Declination, 90);
-    default:
-        return FaceFromOrientation(DialData.Declination, DialData.Inclination);
-    }
+    const FacePose pose = FacePoseOf(dial);
+    return FaceFromOrientation(pose.Declination, pose.Inclination);
 }
 
 bool SunLightsFace(double latitude, const DialFace& face, double hourAngle, double declination)
@@ -195,7 +190,7 @@ bool SunReachesFace(double latitude, const DialFace& face, double hourAngle)
     // cos(delta) (e + t P): each keeps one side of a root.
     const Vec3 e = EquatorDirection(hourAngle, latitude);
     const Vec3 p = NorthPoleDirection(latitude);
-    const double limit = std::tan(SolsticeDeclination * RadPerDeg);
+    const double limit = std::tan(DrawingObliquity * RadPerDeg);
     double lo = -limit;
     double hi = limit;
     const Vec3 normals[2] = {{0, 0, 1}, face.Normal};
@@ -281,24 +276,17 @@ HourLineGeometry HourLineAt(const GnomonGeometry& gnomon, double hourAngle)
     return line;
 }
 
-double TableAngle(Point2 direction, char dialType, double latitude)
+double TableAngle(Point2 direction, DialType dialType, double latitude)
 {
-    if (dialType == 'h' && latitude >= 0)
+    if (dialType == DialType::Horizontal && latitude >= 0)
         return std::atan2(-direction.X, direction.Y) * DegPerRad;
     return std::atan2(direction.X, -direction.Y) * DegPerRad;
 }
 
-double TableHourAngle(int hour, int minute)
+double TableHourAngle(const DialParameters& dial, int hour, int minute)
 {
-    double h = (hour + minute / 60.0 - 12) * 15;
-    if (DialData.LongCorrection) {
-        h = std::fmod(h - DialData.Longitude + DialData.ZoneMeridian, 360.0);
-        if (h > 180)
-            h -= 360;
-        else if (h <= -180)
-            h += 360;
-    }
-    return h;
+    const double h = (hour + minute / 60.0 - 12) * 15;
+    return dial.LongCorrection ? Wrap180(h - dial.Longitude + dial.ZoneMeridian) : h;
 }
 
 bool ClipSegment(Point2 a, Point2 b, const FaceRect& rect, Point2& from, Point2& to)
@@ -388,21 +376,22 @@ std::vector<Polyline> ShadowPath(const GnomonGeometry& gnomon, double declinatio
     return pieces;
 }
 
-DialDrawing BuildDialDrawing(double faceWidth, double faceHeight, double gnomonLength)
+Point2 FootOf(const DrawingOptions& options)
 {
-    return BuildDialDrawing(faceWidth, faceHeight, Point2{faceWidth / 2, faceHeight / 2}, gnomonLength);
+    return options.FootCentred ? Point2{options.FaceWidth / 2, options.FaceHeight / 2} : options.Foot;
 }
 
-DialDrawing BuildDialDrawing(double faceWidth, double faceHeight, Point2 foot, double gnomonLength)
+DialDrawing BuildDialDrawing(const DialParameters& dial, const DrawingOptions& options)
 {
     DialDrawing d{};
-    d.FaceWidth = faceWidth;
-    d.FaceHeight = faceHeight;
+    d.Dial = dial;
+    d.FaceWidth = options.FaceWidth;
+    d.FaceHeight = options.FaceHeight;
+    const Point2 foot = FootOf(options);
     d.Foot = foot;
-    d.Face = {-foot.X, -foot.Y, faceWidth - foot.X, faceHeight - foot.Y};
-    d.DialType = DialType;
-    const double latitude = DialData.Latitude;
-    d.Gnomon = MakeGnomon(latitude, CurrentDialFace(), gnomonLength);
+    d.Face = {-foot.X, -foot.Y, options.FaceWidth - foot.X, options.FaceHeight - foot.Y};
+    const double latitude = dial.Latitude;
+    d.Gnomon = MakeGnomon(latitude, FaceOf(dial), options.GnomonLength);
     const GnomonGeometry& g = d.Gnomon;
     const FaceRect& r = d.Face;
 
@@ -413,14 +402,14 @@ DialDrawing BuildDialDrawing(double faceWidth, double faceHeight, Point2 foot, d
     else if (!g.StyleOrthogonal)
         d.HasSubstyle = ClipRay(g.StylePoint, g.SubstyleDirection, r, d.SubstyleFrom, d.SubstyleTo);
     // The table gives the sub-style from the downward vertical for every dial type.
-    d.SubstyleAngle = g.StyleOrthogonal ? 0 : TableAngle(g.SubstyleDirection, 'v', latitude);
+    d.SubstyleAngle = g.StyleOrthogonal ? 0 : TableAngle(g.SubstyleDirection, DialType::Vertical, latitude);
 
-    const int k = LinesPerHourMinusOne(DialData.IntervalIndex);
-    const int step = MinuteStep(DialData.IntervalIndex);
-    for (int hour = StartHour; hour <= EndHour; ++hour) {
+    const int k = LinesPerHourMinusOne(dial.IntervalIndex);
+    const int step = MinuteStep(dial.IntervalIndex);
+    for (int hour = dial.StartHour; hour <= dial.EndHour; ++hour) {
         for (int j = 0; j <= k; ++j) {
             const int minute = j * step;
-            const double h = TableHourAngle(hour, minute);
+            const double h = TableHourAngle(dial, hour, minute);
             if (!SunReachesFace(latitude, g.Face, h))
                 continue;
             const HourLineGeometry line = HourLineAt(g, h);
@@ -434,13 +423,13 @@ DialDrawing BuildDialDrawing(double faceWidth, double faceHeight, Point2 foot, d
             drawn.Label = std::to_string(hour) + ":" + (minute == 0 ? std::string("00") : std::to_string(minute));
             drawn.Noon = hour == 12 && minute == 0;
             drawn.HourAngle = h;
-            drawn.Angle = TableAngle(line.Direction, d.DialType, latitude);
+            drawn.Angle = TableAngle(line.Direction, dial.Type, latitude);
             d.HourLines.push_back(drawn);
         }
     }
 
     d.Equinox = {0, ShadowPath(g, 0, r)};
-    d.SummerSolstice = {SolsticeDeclination, ShadowPath(g, SolsticeDeclination, r)};
-    d.WinterSolstice = {-SolsticeDeclination, ShadowPath(g, -SolsticeDeclination, r)};
+    d.SummerSolstice = {DrawingObliquity, ShadowPath(g, DrawingObliquity, r)};
+    d.WinterSolstice = {-DrawingObliquity, ShadowPath(g, -DrawingObliquity, r)};
     return d;
 }

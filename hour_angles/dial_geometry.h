@@ -14,6 +14,9 @@
 #include <string>
 #include <vector>
 
+#include "core/angles.h"
+#include "core/dial_parameters.h"
+
 struct Vec3 {
     double X, Y, Z;
 };
@@ -21,9 +24,6 @@ struct Vec3 {
 struct Point2 {
     double X, Y;
 };
-
-// The sun's declination at the solstices used for the sweep and the curves.
-inline constexpr double SolsticeDeclination = 23.44;
 
 // Unit vector towards the sun at hour angle H (degrees, west positive, 0 at
 // local apparent noon) and solar declination delta, at latitude phi.
@@ -42,16 +42,15 @@ struct DialFace {
 // inclination: angle of the normal from the zenith, 0 .. 180.
 DialFace FaceFromOrientation(double declination, double inclination);
 
-// The face of the current dial: 'h' declination 0, inclination 0;
-// 'v' Declination, 90; 'i' Declination, Inclination.
-DialFace CurrentDialFace();
+// The face of a dial in the pose its type gives it (FacePoseOf).
+DialFace FaceOf(const DialParameters& dial);
 
 // The sun is above the horizon and in front of the face (by more than a
 // rounding error: a sun in the face's plane does not light it).
 bool SunLightsFace(double latitude, const DialFace& face, double hourAngle, double declination);
 
 // The sun lights the face at this hour angle on some day of the year, that
-// is for some declination strictly inside -23.44 .. 23.44 (solved exactly
+// is for some declination strictly inside +-DrawingObliquity (solved exactly
 // for each of the two conditions instead of sweeping).
 bool SunReachesFace(double latitude, const DialFace& face, double hourAngle);
 
@@ -94,14 +93,14 @@ HourLineGeometry HourLineAt(const GnomonGeometry& gnomon, double hourAngle);
 
 // Direction on the face as an angle like the hour-line table's, in degrees
 // -180 .. 180, counterclockwise positive seen facing the dial: from the
-// downward vertical, or, for a horizontal dial ('h'), from north in the
-// northern hemisphere (latitude >= 0) and from south in the southern.
-double TableAngle(Point2 direction, char dialType, double latitude);
+// downward vertical, or, for a horizontal dial, from north in the northern
+// hemisphere (latitude >= 0) and from south in the southern.
+double TableAngle(Point2 direction, DialType dialType, double latitude);
 
 // Hour angle of a line of the table: (hour + minute / 60 - 12) * 15, moved by
-// -Longitude + ZoneMeridian and wrapped into (-180, 180] when the current
-// dial has the longitude correction.
-double TableHourAngle(int hour, int minute);
+// -Longitude + ZoneMeridian and wrapped into (-180, 180] when the dial has
+// the longitude correction.
+double TableHourAngle(const DialParameters& dial, int hour, int minute);
 
 // Face rectangle in face coordinates (mm, origin at the foot).
 struct FaceRect {
@@ -137,10 +136,10 @@ struct DayCurve {
 };
 
 struct DialDrawing {
+    DialParameters Dial;           // the dial drawn
     double FaceWidth, FaceHeight;  // mm
     Point2 Foot;                   // foot of the gnomon from the face's lower-left corner, mm
     FaceRect Face;                 // the face in face coordinates
-    char DialType;
     GnomonGeometry Gnomon;
     bool StylePointOnFace;         // S lies within the face rectangle
     bool HasSubstyle;              // false when the style is orthogonal or the line misses the face
@@ -148,15 +147,24 @@ struct DialDrawing {
                                       // the foot, or the whole line when the style is parallel
     double SubstyleAngle;          // like the table's W: from the downward vertical, for
                                    // every dial type (0 when orthogonal)
-    // The lines of the table, StartHour .. EndHour in the table's interval, that the sun
+    // The lines of the table, StartHour .. EndHour in its interval, that the sun
     // reaches on some day and that cross the face, in time order.
     std::vector<DrawnHourLine> HourLines;
     DayCurve Equinox;              // declination 0
-    DayCurve SummerSolstice;       // +23.44 (the northern summer)
-    DayCurve WinterSolstice;       // -23.44
+    DayCurve SummerSolstice;       // +DrawingObliquity (the northern summer)
+    DayCurve WinterSolstice;       // -DrawingObliquity
 };
 
-// The drawing of the current dial. foot is measured from the face's lower-left
-// corner; the first form centres it.
-DialDrawing BuildDialDrawing(double faceWidth, double faceHeight, double gnomonLength = 100);
-DialDrawing BuildDialDrawing(double faceWidth, double faceHeight, Point2 foot, double gnomonLength = 100);
+// What the user chooses for the drawing, millimetres.
+struct DrawingOptions {
+    double FaceWidth = 400;
+    double FaceHeight = 400;
+    bool FootCentred = true;
+    Point2 Foot{200, 200};  // from the face's lower-left corner; the centre when FootCentred
+    double GnomonLength = 100;
+};
+
+// The foot as drawn: the face's centre when FootCentred.
+Point2 FootOf(const DrawingOptions& options);
+
+DialDrawing BuildDialDrawing(const DialParameters& dial, const DrawingOptions& options);

@@ -1,6 +1,7 @@
 #include "hour_angles/sun_on_dial.h"
 
-#include "core/dial_state.h"
+#include "core/angles.h"
+#include "core/dial_parameters.h"
 #include "core/number_text.h"
 
 #include <algorithm>
@@ -8,7 +9,7 @@
 
 namespace {
 
-constexpr double Obliquity = 23.45;
+constexpr double Obliquity = TableObliquity;
 constexpr int SweepDays = 939;  // declinations 23.45 .. -23.45 in steps of 0.05
 // Limit of the pole height for the day arcs; tan of 90 degrees stays out.
 constexpr double PoleLimit = 89.9;
@@ -43,15 +44,6 @@ std::string ClockText(double hourAngle)
 }
 
 } // namespace
-
-double Atan2Deg(double y, double x)
-{
-    if (x == 0)
-        return 90.0 * SignOf(y);
-    if (y == 0)
-        return 90.0 * (1 - SignOf(x));
-    return std::atan(y / x) / RadPerDeg + 90.0 * (1 - SignOf(x)) * SignOf(y);
-}
 
 double HalfDayArc(double b, double delta, double limit)
 {
@@ -141,7 +133,10 @@ std::string SunPeriodsText(const std::vector<SunPeriod>& periods)
            ClockText(periods[1].Start) + " -" + ClockText(periods[1].End);
 }
 
-void SunOnDial(double phi, double D, double z)
+SunOnDialResult SunOnDial(double phi, double D, double z)
 {
-    SunOnDialText = SunPeriodsText(SunOnDialPeriods(phi, D, z));
+    SunOnDialResult result;
+    result.Periods = SunOnDialPeriods(phi, D, z);
+    result.Text = SunPeriodsText(result.Periods);
+    return result;
 }

@@ -5,8 +5,7 @@
 #include <string>
 #include <vector>
 
-// Angle of the point (x, y) in degrees, -180 (exclusive) .. 180.
-double Atan2Deg(double y, double x);
+#include "core/angles.h"
 
 // Hour angle from noon to the moment at which the sun of declination
 // `delta` crosses a plane whose pole height is `b` (degrees, 0 .. 180).
@@ -34,9 +33,13 @@ struct SunPeriod {
 // order, periods that touch or overlap joined into one.
 std::vector<SunPeriod> SunOnDialPeriods(double phi, double D, double z);
 
-// The text of SunOnDialText for these periods: " ----" for none,
+// The period text the page shows: " ----" for none,
 // "hh:mm - hh:mm" for one, "hh:mm -hh:mm; hh:mm -hh:mm" for two.
 std::string SunPeriodsText(const std::vector<SunPeriod>& periods);
 
-// Writes the periods of SunOnDialPeriods into SunOnDialText.
-void SunOnDial(double phi, double D, double z);
+struct SunOnDialResult {
+    std::vector<SunPeriod> Periods;
+    std::string Text;  // SunPeriodsText of the periods
+};
+
+SunOnDialResult SunOnDial(double phi, double D, double z);

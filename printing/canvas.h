@@ -17,6 +17,18 @@ struct PagePoint {
 
 enum class LineDash { Solid, Dashed, DashDot };
 
+// Dash patterns in mm (dash, gap, ...), the same on screen, in files and on
+// paper whatever the line's width; empty for a solid line.
+inline std::vector<double> DashLengthsMm(LineDash dash)
+{
+    switch (dash) {
+    case LineDash::Dashed: return {3.0, 2.0};
+    case LineDash::DashDot: return {6.0, 1.5, 0.5, 1.5};
+    case LineDash::Solid: break;
+    }
+    return {};
+}
+
 class PrintCanvas {
 public:
     virtual ~PrintCanvas() = default;

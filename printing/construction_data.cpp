@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "core/dial_state.h"
+#include "core/dial_parameters.h"
 #include "core/number_text.h"
 #include "text/texts.h"
 
@@ -13,17 +13,27 @@ std::string F(double x, int width, int decimals) { return FormatFixed(width, dec
 
 } // namespace
 
-void BuildConstructionData(double G, double phi, double D, double i, double lambda)
+TextList BuildConstructionData(const ConstructionInputs& inputs, Language language)
 {
-    ReportLines.clear();
+    const double G = inputs.GnomonLength;
+    double phi = inputs.Latitude;
+    const double D = inputs.Declination;
+    const double i = inputs.Inclination;
+    const double lambda = inputs.Longitude;
+    const DialType type = inputs.Type;
+    const auto GeneralText = [language](int row) { return ::GeneralText(row, language); };
+    const auto ConstructionLabel = [language](int row) { return ::ConstructionLabel(row, language); };
+    const auto ConstructionNote = [language](int row) { return ::ConstructionNote(row, language); };
+
+    TextList lines;
     const std::string degrees = GeneralText(1);
 
-    ReportLines.push_back(GeneralText(DialType == 'v' ? 7 : DialType == 'h' ? 6 : 8));
-    ReportLines.push_back(ConstructionLabel(0) + F(phi, 31, 2) + " " + degrees);
-    ReportLines.push_back(ConstructionLabel(1) + F(lambda, 31, 2) + " " + degrees);
-    if (DialType != 'h') {
-        ReportLines.push_back(ConstructionLabel(2) + F(D, 8, 2) + " " + degrees);
-        ReportLines.push_back(ConstructionLabel(3) + F(i, 8, 2) + " " + degrees);
+    lines.push_back(GeneralText(6 + DialTypeIndex(type)));
+    lines.push_back(ConstructionLabel(0) + F(phi, 31, 2) + " " + degrees);
+    lines.push_back(ConstructionLabel(1) + F(lambda, 31, 2) + " " + degrees);
+    if (type != DialType::Horizontal) {
+        lines.push_back(ConstructionLabel(2) + F(D, 8, 2) + " " + degrees);
+        lines.push_back(ConstructionLabel(3) + F(i, 8, 2) + " " + degrees);
     }
 
     // tan phi is unbounded at the poles; a pole keeps its hemisphere.
@@ -41,7 +51,7 @@ void BuildConstructionData(double G, double phi, double D, double i, double lamb
     const double K = cosD * sinI - tanPhi * cosI;
     double Sx = 0.0, Sy = 0.0;
     if (std::fabs(K) < 1e-7) {
-        ReportLines.push_back(ConstructionLabel(8));
+        lines.push_back(ConstructionLabel(8));
     } else {
         Sx = -G * sinD / K;
         Sy = G * (tanPhi * sinI + cosD * cosI) / K;
@@ -49,7 +59,7 @@ void BuildConstructionData(double G, double phi, double D, double i, double lamb
 
     const bool orthogonal = std::fabs(Sx) + std::fabs(Sy) < 0.005 && std::fabs(K) > 1e-7;
     if (orthogonal) {
-        ReportLines.push_back(ConstructionLabel(9));
+        lines.push_back(ConstructionLabel(9));
     } else {
         // arcsin(-K cos phi), written with the arc tangent; rounding can lift
         // |y| a few units above 1, which still means a right angle.
@@ -62,7 +72,7 @@ void BuildConstructionData(double G, double phi, double D, double i, double lamb
                 a = 180.0 - a;
             angle = 90.0 - a;
         }
-        ReportLines.push_back(ConstructionLabel(6) + F(angle, 8, 2) + " " + degrees);
+        lines.push_back(ConstructionLabel(6) + F(angle, 8, 2) + " " + degrees);
 
         // r is the direction of S seen from the foot, from the x axis; the
         // sub-style runs from S through the foot.
@@ -80,7 +90,7 @@ void BuildConstructionData(double G, double phi, double D, double i, double lamb
             // S is the foot itself (style in the face): no side to go by.
             r = std::fabs(D) < 1 ? -90.0 : 90.0;
         }
-        ReportLines.push_back(ConstructionLabel(7) + F(r - 90.0, 8, 2) + " " + degrees);
+        lines.push_back(ConstructionLabel(7) + F(r - 90.0, 8, 2) + " " + degrees);
     }
 
     // With the style orthogonal to the face the shadow lies on the sub-style
@@ -88,30 +98,26 @@ void BuildConstructionData(double G, double phi, double D, double i, double lamb
     double h = 0.0;
     if (!orthogonal)
         h = std::atan(sinI * sinD / (cosPhi * cosI + sinPhi * sinI * cosD)) / RadPerDeg;
-    ReportLines.push_back(ConstructionLabel(10) + "  " + HoursText(h / 60.0 + 3.0) + GeneralText(9));
+    lines.push_back(ConstructionLabel(10) + "  " + HoursText(h / 60.0 + 3.0) + GeneralText(9));
 
-    if (DialData.LongCorrection)
-        ReportLines.push_back(ConstructionLabel(11) + "  " +
-                              HoursText(DialData.ZoneMeridian - DialData.Longitude) + " mm:ss");
+    if (inputs.LongCorrection)
+        lines.push_back(ConstructionLabel(11) + "  " + HoursText(inputs.ZoneMeridian - inputs.Longitude) +
+                              " mm:ss");
     else
-        ReportLines.push_back(" ");
+        lines.push_back(" ");
 
     for (int note = 0; note <= 3; ++note)
-        ReportLines.push_back(ConstructionNote(note));
-    const int firstOwnNote = DialType == 'h' ? 4 : 6;
-    ReportLines.push_back(ConstructionNote(firstOwnNote));
-    ReportLines.push_back(ConstructionNote(firstOwnNote + 1));
+        lines.push_back(ConstructionNote(note));
+    const int firstOwnNote = type == DialType::Horizontal ? 4 : 6;
+    lines.push_back(ConstructionNote(firstOwnNote));
+    lines.push_back(ConstructionNote(firstOwnNote + 1));
+    return lines;
 }
 
-void BuildConstructionDataForDial()
+TextList BuildConstructionDataForDial(const DialParameters& dial, Language language)
 {
-    double D = 0.0, i = 0.0;
-    if (DialType == 'v') {
-        D = DialData.Declination;
-        i = 90.0;
-    } else if (DialType == 'i') {
-        D = DialData.Declination;
-        i = DialData.Inclination;
-    }
-    BuildConstructionData(400.0, DialData.Latitude, D, i, DialData.Longitude);
+    const FacePose pose = FacePoseOf(dial);
+    return BuildConstructionData({dial.Type, 400.0, dial.Latitude, pose.Declination, pose.Inclination, dial.Longitude,
+                                  dial.LongCorrection, dial.ZoneMeridian},
+                                 language);
 }

@@ -4,15 +4,23 @@
 // Computed here by formulas of its own, not taken from the page's memo.
 #pragma once
 
-// Empties ReportLines and fills it, one text per printed line in the
-// language of LangIndex, for a dial of type DialType with gnomon length G
-// (orthogonal to the face), latitude phi, declination D and inclination i of
-// the face, and longitude lambda (printed only), all angles in degrees.
-// Also reads LongCorrection, Longitude and ZoneMeridian of DialData.
-void BuildConstructionData(double G, double phi, double D, double i, double lambda);
+#include "core/dial_parameters.h"
+#include "text/texts.h"
 
-// BuildConstructionData for the dial of the hour-line page: gnomon 400, the
-// latitude and longitude of DialData, and the declination and inclination
-// that DialType gives the face ('h' 0 and 0, 'v' Declination and 90, 'i'
-// Declination and Inclination).
-void BuildConstructionDataForDial();
+struct ConstructionInputs {
+    DialType Type;
+    double GnomonLength;  // G, mm, orthogonal to the face
+    double Latitude;      // phi
+    double Declination;   // D of the face
+    double Inclination;   // i of the face
+    double Longitude;     // lambda, printed only
+    bool LongCorrection;  // prints the correction ZoneMeridian - Longitude
+    double ZoneMeridian;
+};
+
+// One text per printed line, all angles in degrees.
+TextList BuildConstructionData(const ConstructionInputs& inputs, Language language);
+
+// BuildConstructionData for the dial of the hour-line page: gnomon 400 and
+// the face in the pose its type gives it.
+TextList BuildConstructionDataForDial(const DialParameters& dial, Language language);

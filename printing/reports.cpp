@@ -4,9 +4,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/angles.h"
 #include "core/number_text.h"
-#include "printing/construction_data.h"
-#include "text/texts.h"
 
 namespace {
 
@@ -50,25 +49,17 @@ std::string Value(double x) { return FormatFixed(8, 3, x); }
 
 } // namespace
 
-int RoundHalfEven(double x)
+TextList PrintHourLineReport(PrintCanvas& canvas, const HourLineReport& report)
 {
-    const double lower = std::floor(x);
-    const double fraction = x - lower;
-    double rounded = fraction > 0.5 ? lower + 1 : lower;
-    if (fraction == 0.5)
-        rounded = std::fmod(lower, 2.0) == 0 ? lower : lower + 1;
-    return static_cast<int>(rounded);
-}
-
-void PrintHourLineReport(PrintCanvas& canvas, const std::string& dialTitle,
-                         const std::string& sunOnCaption, const GridCellReader& gridCell)
-{
+    const std::string& dialTitle = report.DialTitle;
+    const GridCellReader& gridCell = report.GridCell;
+    const Language language = report.Lang;
     constexpr int listingX = 150, listingTop = 180;
     constexpr int tableX = 230, frameX = 215;
     const std::string timeTemplate = " hh:mm ";
     const std::string groupTemplate = timeTemplate + " dd.dddd  ";
 
-    BuildConstructionDataForDial();
+    TextList lines = report.ConstructionLines;
 
     PrepareCanvas(canvas);
     const int h = LineStep(canvas, 1.1);
@@ -78,21 +69,21 @@ void PrintHourLineReport(PrintCanvas& canvas, const std::string& dialTitle,
     DrawTitle(canvas, dialTitle);
 
     const std::string sunOnLine =
-        "     " + sunOnCaption + " " + SunOnDialText + " " + GeneralText(26);
-    const std::size_t sunOnIndex = std::min<std::size_t>(5, ReportLines.size());
-    ReportLines.insert(ReportLines.begin() + static_cast<std::ptrdiff_t>(sunOnIndex), sunOnLine);
-    const int n = static_cast<int>(ReportLines.size());
+        "     " + report.SunOnCaption + " " + report.SunOnText + " " + GeneralText(26, language);
+    const std::size_t sunOnIndex = std::min<std::size_t>(5, lines.size());
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(sunOnIndex), sunOnLine);
+    const int n = static_cast<int>(lines.size());
 
     // Line 0 names the dial, which the title already does.
     for (int k = 1; k < n; ++k)
-        canvas.TextOut(listingX, listingTop + (k + 1) * h, ReportLines[k]);
+        canvas.TextOut(listingX, listingTop + (k + 1) * h, lines[k]);
 
     int y1;
     if (!gridCell(0, 29).empty()) {
         canvas.TextOut(300, 250 + n * h, "Tabelle auf nächster Seite!");
         canvas.NewPage();
         DrawTitle(canvas, dialTitle);
-        canvas.TextOut(listingX, 190, ReportLines[1]);
+        canvas.TextOut(listingX, 190, lines[1]);
         y1 = 250;
     } else {
         y1 = listingTop + (n + 3) * h;
@@ -100,7 +91,7 @@ void PrintHourLineReport(PrintCanvas& canvas, const std::string& dialTitle,
 
     const int h2 = LineStep(canvas, 1.18);
     const std::string header =
-        Repeat("  " + GeneralText(0) + "   " + GeneralText(1) + "   ", 4);
+        Repeat("  " + GeneralText(0, language) + "   " + GeneralText(1, language) + "   ", 4);
     canvas.TextOut(tableX, y1, header);
     canvas.TextOut(tableX, y1 + RoundHalfEven(0.82 * h2), Repeat(groupTemplate, 4));
 
@@ -135,64 +126,29 @@ void PrintHourLineReport(PrintCanvas& canvas, const std::string& dialTitle,
     }
 
     canvas.EndJob();
+    return lines;
 }
 
-void BuildResultLinesTabM1(const CaptionReader& caption)
+TextList ResultSheetLines(const ResultSheet& sheet, Language language)
 {
-    const std::string hours = GeneralText(9), degrees = GeneralText(1);
-    ReportLines = {
-        caption("LTitel1"),
-        GeneralText(21),
-        caption("LStuWi3") + Value(DialData.T1) + hours,
-        caption("LStuLi3") + Value(DialData.A1) + degrees,
-        caption("LStuwi2") + Value(DialData.T2) + hours,
-        caption("Lstuli2") + Value(DialData.A2) + degrees,
-        " ",
-        " ",
-        GeneralText(24),
-        caption("Label1") + caption("L1Decl"),
-        caption("Label5") + caption("L1LKorr"),
-        caption("Label2") + caption("L1Lat2"),
+    constexpr std::size_t InputLines = 6;
+    const auto unit = [language](ReportUnit u) {
+        switch (u) {
+        case ReportUnit::Hours: return GeneralText(9, language);
+        case ReportUnit::Degrees: return GeneralText(1, language);
+        case ReportUnit::None: break;
+        }
+        return std::string();
     };
-}
-
-void BuildResultLinesTabM2(const CaptionReader& caption)
-{
-    const std::string hours = GeneralText(9), degrees = GeneralText(1);
-    ReportLines = {
-        caption("Label14"),
-        GeneralText(21),
-        caption("Label10") + Value(DialData.T1) + hours,
-        caption("Label12") + Value(DialData.A1) + degrees,
-        caption("Label11") + Value(DialData.T2) + hours,
-        caption("Label13") + Value(DialData.A2) + degrees,
-        caption("Label24") + Value(DialData.T3) + hours,
-        caption("Label21") + Value(DialData.A3) + degrees,
-        GeneralText(24),
-        caption("Label16") + caption("EDecl"),
-        caption("Label15") + caption("ELKorr"),
-        caption("Label17") + caption("ELat2"),
-    };
-}
-
-void BuildResultLinesTabM3(const CaptionReader& caption)
-{
-    const std::string hours = GeneralText(9), degrees = GeneralText(1);
-    ReportLines = {
-        caption("Label26"),
-        GeneralText(21),
-        caption("Label20") + Value(EquinoxData.T1) + hours,
-        caption("Label23") + Value(EquinoxData.S1),
-        caption("Label22") + Value(EquinoxData.T2) + hours,
-        caption("Label25") + Value(EquinoxData.S2),
-        caption("Label28") + Value(EquinoxData.Eps) + degrees,
-        " ",
-        GeneralText(24),
-        caption("Label32") + caption("LDecl"),
-        caption("Label33") + caption("lLat2"),
-        caption("Label35") + caption("LKorr"),
-        caption("Label31") + caption("LSub"),
-    };
+    TextList lines = {sheet.Title, GeneralText(21, language)};
+    for (const ReportInput& input : sheet.Inputs)
+        lines.push_back(input.Caption + Value(input.Value) + unit(input.Unit));
+    for (std::size_t k = sheet.Inputs.size(); k < InputLines; ++k)
+        lines.push_back(" ");
+    lines.push_back(GeneralText(24, language));
+    for (const ReportResult& result : sheet.Results)
+        lines.push_back(result.Caption + result.Shown);
+    return lines;
 }
 
 void PrintResultSheet(PrintCanvas& canvas, const TextList& lines)

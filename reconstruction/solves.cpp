@@ -1,10 +1,12 @@
 #include "reconstruction/solves.h"
 
 #include "core/checked_math.h"
-#include "core/dial_state.h"
+#include "core/angles.h"
+#include "core/dial_parameters.h"
 #include "core/number_text.h"
 
 #include <cmath>
+#include <utility>
 
 double HourAngle(double t)
 {
@@ -25,38 +27,22 @@ double Cot(double x)
     return CheckedDiv(std::cos(x), std::sin(x));
 }
 
-// An angle and the angle +-180 are the same straight line, 12 h apart.
-void NormaliseLine(double& a, double& t)
-{
-    if (a > 90)
-        a -= 180;
-    else if (a < -90)
-        a += 180;
-    else
-        return;
-    t -= 12;
-    if (t < 0)
-        t += 24;
-    else if (t > 24)
-        t -= 24;
-}
-
-// Nearest integer, an exact half going to the even neighbour.
-double RoundHalfEven(double x)
-{
-    const double r = std::floor(x + 0.5);
-    if (r - x == 0.5 && std::fmod(r, 2) != 0)
-        return r - 1;
-    return r;
-}
-
 } // namespace
 
-void NormaliseLines()
+MeasuredLine NormaliseLine(MeasuredLine line)
 {
-    NormaliseLine(DialData.A1, DialData.T1);
-    NormaliseLine(DialData.A2, DialData.T2);
-    NormaliseLine(DialData.A3, DialData.T3);
+    if (line.A > 90)
+        line.A -= 180;
+    else if (line.A < -90)
+        line.A += 180;
+    else
+        return line;
+    line.T -= 12;
+    if (line.T < 0)
+        line.T += 24;
+    else if (line.T > 24)
+        line.T -= 24;
+    return line;
 }
 
 DeviationLatitude SolveDeviationLatitude(double H1, double H2, double C1, double C2, double L)
@@ -87,7 +73,7 @@ DeviationLatitude SolveDeviationLatitude(double H1, double H2, double C1, double
 
 bool LongitudeCorrectionDoubtful(double L)
 {
-    return std::fabs(L) <= 0.005 || std::fabs(L) >= 17.5 || std::fmod(RoundHalfEven(L), 15) == 0;
+    return std::fabs(L) <= 0.005 || std::fabs(L) >= 17.5 || RoundHalfEven(L) % 15 == 0;
 }
 
 LongitudeCorrection SolveLongitudeCorrection(double H1, double H2, double H3,
@@ -137,24 +123,24 @@ bool EquinoxLatitudeDoubtful(double phi)
     return std::fabs(phi) > 90;
 }
 
-LinesResult ReconstructTwoLines()
+LinesOutcome TestTwoLines(MeasuredLine line1, MeasuredLine line2)
 {
-    TDialData& d = DialData;
-    LinesResult result;
-    if (d.A2 == 0 || d.T2 == 12)
-        result.outcome = LinesOutcome::Line2AtNoon;
-    else if (d.A1 == 0 || d.T1 == 12)
-        result.outcome = LinesOutcome::Line1AtNoon;
-    else if (d.T1 == d.T2)
-        result.outcome = LinesOutcome::EqualTimes;
-    else if (d.A1 == d.A2)
-        result.outcome = LinesOutcome::EqualAngles;
-    if (result.outcome != LinesOutcome::Solved)
-        return result;
+    if (line2.A == 0 || line2.T == 12)
+        return LinesOutcome::Line2AtNoon;
+    if (line1.A == 0 || line1.T == 12)
+        return LinesOutcome::Line1AtNoon;
+    if (line1.T == line2.T)
+        return LinesOutcome::EqualTimes;
+    if (line1.A == line2.A)
+        return LinesOutcome::EqualAngles;
+    return LinesOutcome::Solved;
+}
 
-    NormaliseLines();
+LinesResult SolveTwoLines(MeasuredLine line1, MeasuredLine line2)
+{
+    LinesResult result;
     const DeviationLatitude solved =
-        SolveDeviationLatitude(HourAngle(d.T1), HourAngle(d.T2), CotOfAngle(d.A1), CotOfAngle(d.A2), 0);
+        SolveDeviationLatitude(HourAngle(line1.T), HourAngle(line2.T), CotOfAngle(line1.A), CotOfAngle(line2.A), 0);
     if (!solved.ok) {
         result.outcome = LinesOutcome::SolveFailed;
         return result;
@@ -164,40 +150,55 @@ LinesResult ReconstructTwoLines()
     return result;
 }
 
-LinesResult ReconstructThreeLines()
+void NormaliseLines(TDialData& d)
 {
-    TDialData& d = DialData;
-    // The third line is taken as entered; turning it by 180 degrees and 12 h
-    // would not change the solve.
-    const double C3 = CotOfAngle(d.A3);
-    const double H3 = HourAngle(d.T3);
+    for (auto [t, a] : {std::pair{&d.T1, &d.A1}, std::pair{&d.T2, &d.A2}, std::pair{&d.T3, &d.A3}}) {
+        const MeasuredLine line = NormaliseLine({*t, *a});
+        *t = line.T;
+        *a = line.A;
+    }
+}
 
-    LinesResult result;
-    if (d.A1 == 0 && d.T1 == 12)
-        result.outcome = LinesOutcome::Line1AtNoon;
-    else if ((d.A2 == 0 && d.T2 == 12) || (d.A3 == 0 && d.T3 == 12))
-        result.outcome = LinesOutcome::Line2AtNoon;
-    else if (d.T1 == d.T2 || d.T1 == d.T3 || d.T2 == d.T3)
-        result.outcome = LinesOutcome::EqualTimes;
-    else if (d.A1 == d.A2 || d.A1 == d.A3 || d.A2 == d.A3)
-        result.outcome = LinesOutcome::EqualAngles;
-    if (result.outcome != LinesOutcome::Solved)
-        return result;
+LinesResult ReconstructTwoLines(TDialData& d)
+{
+    const LinesOutcome tested = TestTwoLines({d.T1, d.A1}, {d.T2, d.A2});
+    if (tested != LinesOutcome::Solved)
+        return {tested};
+    NormaliseLines(d);
+    return SolveTwoLines({d.T1, d.A1}, {d.T2, d.A2});
+}
 
-    NormaliseLines();
-    const double H1 = HourAngle(d.T1);
-    const double H2 = HourAngle(d.T2);
-    const double C1 = CotOfAngle(d.A1);
-    const double C2 = CotOfAngle(d.A2);
+LinesOutcome TestThreeLines(MeasuredLine line1, MeasuredLine line2, MeasuredLine line3)
+{
+    if (line1.A == 0 && line1.T == 12)
+        return LinesOutcome::Line1AtNoon;
+    if ((line2.A == 0 && line2.T == 12) || (line3.A == 0 && line3.T == 12))
+        return LinesOutcome::Line2AtNoon;
+    if (line1.T == line2.T || line1.T == line3.T || line2.T == line3.T)
+        return LinesOutcome::EqualTimes;
+    if (line1.A == line2.A || line1.A == line3.A || line2.A == line3.A)
+        return LinesOutcome::EqualAngles;
+    return LinesOutcome::Solved;
+}
+
+LinesResult SolveThreeLines(MeasuredLine line1, MeasuredLine line2, MeasuredLine line3)
+{
+    const double H1 = HourAngle(line1.T);
+    const double H2 = HourAngle(line2.T);
+    const double H3 = HourAngle(line3.T);
+    const double C1 = CotOfAngle(line1.A);
+    const double C2 = CotOfAngle(line2.A);
+    const double C3 = CotOfAngle(line3.A);
     const LongitudeCorrection correction = SolveLongitudeCorrection(H1, H2, H3, C1, C2, C3);
     // A vertical line away from noon lies on the hour angle L itself and says
     // nothing about D and phi; the third line takes its place there.
-    const bool firstVertical = std::fabs(d.A1) < 0.0001;
-    const bool secondVertical = std::fabs(d.A2) < 0.0001;
+    const bool firstVertical = std::fabs(line1.A) < 0.0001;
+    const bool secondVertical = std::fabs(line2.A) < 0.0001;
     const DeviationLatitude solved =
         firstVertical    ? SolveDeviationLatitude(H3, H2, C3, C2, correction.L)
         : secondVertical ? SolveDeviationLatitude(H1, H3, C1, C3, correction.L)
                          : SolveDeviationLatitude(H1, H2, C1, C2, correction.L);
+    LinesResult result;
     if (!solved.ok) {
         result.outcome = LinesOutcome::SolveFailed;
         return result;
@@ -209,8 +210,19 @@ LinesResult ReconstructThreeLines()
     return result;
 }
 
-EquinoxResult ReconstructEquinox()
+LinesResult ReconstructThreeLines(TDialData& d)
 {
-    const TEquinoxData& e = EquinoxData;
+    // The third line is taken as entered; turning it by 180 degrees and 12 h
+    // would not change the solve.
+    const MeasuredLine third{d.T3, d.A3};
+    const LinesOutcome tested = TestThreeLines({d.T1, d.A1}, {d.T2, d.A2}, third);
+    if (tested != LinesOutcome::Solved)
+        return {tested};
+    NormaliseLines(d);
+    return SolveThreeLines({d.T1, d.A1}, {d.T2, d.A2}, third);
+}
+
+EquinoxResult ReconstructEquinox(const TEquinoxData& e)
+{
     return EquinoxMethod(EquinoxHourAngle(e.T1), e.S1, EquinoxHourAngle(e.T2), e.S2, e.Eps);
 }

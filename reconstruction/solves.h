@@ -10,16 +10,24 @@
 // the window's guard reports it; the equinox method catches its own faults.
 #pragma once
 
+#include "core/dial_parameters.h"
+
 // Hour angle of a clock time in decimal hours, in radians.
 double HourAngle(double t);
 
 // Cotangent of an angle in degrees; 1e20 for angles within 0.0001 of 0.
 double CotOfAngle(double a);
 
-// Moves every measured hour line of DialData whose angle lies beyond +-90
-// to the other half of the same straight line, which belongs to the time
-// 12 h away. T1..T3 and A1..A3 are changed in place.
-void NormaliseLines();
+// One hour line measured on a dial: its time (decimal hours) and its angle
+// (degrees from the downward vertical, counterclockwise positive).
+struct MeasuredLine {
+    double T;
+    double A;
+};
+
+// An angle and the angle +-180 are the same straight line, 12 h apart: a
+// line whose angle lies beyond +-90 becomes the other half of that line.
+MeasuredLine NormaliseLine(MeasuredLine line);
 
 struct DeviationLatitude {
     bool ok;     // false: the lines fit no dial (|cos phi| > 1)
@@ -68,9 +76,9 @@ EquinoxResult EquinoxMethod(double H1, double S1, double H2, double S2, double E
 // A latitude beyond 90 degrees from the equinox method is shown marked.
 bool EquinoxLatitudeDoubtful(double phi);
 
-// The calculation of each reconstruction page on the shared state. The
-// input tests run in the order the page reports them; the first that fails
-// is returned and the calculation ends there.
+// The calculation of each reconstruction page. The input tests run in the
+// order the page reports them; the first that fails is returned and the
+// calculation ends there.
 enum class LinesOutcome {
     Solved,
     Line1AtNoon,   // line 1 would be the noon line: "t1, a1", focus on its time
@@ -88,15 +96,25 @@ struct LinesResult {
     bool doubtful = false;  // only with three lines: L is doubtful
 };
 
-// Page of two lines (dials without longitude correction), on T1, A1, T2, A2
-// of DialData. Normalises DialData before solving; may throw
-// FloatingPointFault after that.
-LinesResult ReconstructTwoLines();
+// Page of two lines (dials without longitude correction): the input tests,
+// and the solve of two lines turned by NormaliseLine. The solve may throw
+// FloatingPointFault.
+LinesOutcome TestTwoLines(MeasuredLine line1, MeasuredLine line2);
+LinesResult SolveTwoLines(MeasuredLine normalised1, MeasuredLine normalised2);
 
-// Page of three lines (dials with longitude correction), on T1..T3, A1..A3
-// of DialData. Normalises DialData before solving; may throw
-// FloatingPointFault after that. A doubtful result is still Solved.
-LinesResult ReconstructThreeLines();
+// Page of three lines (dials with longitude correction), alike. The third
+// line is solved as entered; a doubtful result is still Solved.
+LinesOutcome TestThreeLines(MeasuredLine line1, MeasuredLine line2, MeasuredLine line3);
+LinesResult SolveThreeLines(MeasuredLine normalised1, MeasuredLine normalised2, MeasuredLine line3);
 
-// Page of the method of equinoxes, on EquinoxData.
-EquinoxResult ReconstructEquinox();
+// Turns every line of `lines` (T1/A1 .. T3/A3) by NormaliseLine.
+void NormaliseLines(TDialData& lines);
+
+// The calculation of each line page on the lines it keeps: the input tests;
+// once they pass, the kept lines are normalised (they stay so, also when the
+// solve then fails or faults) and solved.
+LinesResult ReconstructTwoLines(TDialData& lines);
+LinesResult ReconstructThreeLines(TDialData& lines);
+
+// Page of the method of equinoxes.
+EquinoxResult ReconstructEquinox(const TEquinoxData& inputs);

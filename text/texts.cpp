@@ -111,6 +111,17 @@ const LangText DrawingTexts[DrawingTextCount] = {
     {"34", "S", "S"},
 };
 
+const LangText HelpTexts[HelpTextCount] = {
+    {"0", "Help file %1 not found!", "Help file %1 not found!"},
+    {"1", "Die Hilfedatei %1 wurde nicht gefunden!", "The help file %1 was not found!"},
+    {"2", "Die Datei %1 ist keine lesbare Hilfedatei!", "The file %1 is not a readable help file!"},
+    {"3", "Die Hilfedatei %1\n\renthält kein Thema zur Hilfekontextnummer %2!",
+     "The help file %1\n\rhas no topic for the help context %2!"},
+    {"4", "Zurück", "Back"},
+    {"5", "Vor", "Forward"},
+    {"6", "Inhalt", "Contents"},
+};
+
 const char* const MenuTextsGerman[MenuTextCount] = {
     "  &Datei   ",  // 1
     "Drucker &einrichten",  // 2
@@ -139,49 +150,61 @@ const char* const MenuTextsEnglish[MenuTextCount] = {
     "?",  // 11
 };
 
-bool GermanSelected = false;
-
 namespace {
 
+Language currentLanguage = Language::English;
+
 template <int Count>
-std::string Row(const LangText (&table)[Count], int row)
+std::string Row(const LangText (&table)[Count], int row, Language language)
 {
     if (row < 0 || row >= Count) return {};
-    return LangColumn(table[row]);
+    return LangColumn(table[row], language);
 }
 
 }  // namespace
 
-std::string LangColumn(const LangText& row)
+Language CurrentLanguage() { return currentLanguage; }
+void SetCurrentLanguage(Language language) { currentLanguage = language; }
+int LangIndex() { return static_cast<int>(currentLanguage); }
+int ResTextBase() { return currentLanguage == Language::German ? 0 : 2000; }
+bool GermanSelected() { return currentLanguage == Language::German; }
+
+std::string LangColumn(const LangText& row, Language language)
 {
-    // Only 1 and 2 name a column of text.
-    switch (LangIndex) {
-        case 1: return row.German;
-        case 2: return row.English;
-        default: return {};
+    switch (language) {
+        case Language::German: return row.German;
+        case Language::English: return row.English;
     }
+    return {};
 }
 
-std::string BoxCaption(int row) { return Row(BoxCaptions, row); }
-std::string GeneralText(int row) { return Row(GeneralTexts, row); }
-std::string ConstructionLabel(int row) { return Row(ConstructionLabels, row); }
-std::string ConstructionNote(int row) { return Row(ConstructionNotes, row); }
-std::string DrawingText(int row) { return Row(DrawingTexts, row); }
+std::string BoxCaption(int row, Language language) { return Row(BoxCaptions, row, language); }
+std::string GeneralText(int row, Language language) { return Row(GeneralTexts, row, language); }
+std::string ConstructionLabel(int row, Language language) { return Row(ConstructionLabels, row, language); }
+std::string ConstructionNote(int row, Language language) { return Row(ConstructionNotes, row, language); }
+std::string DrawingText(int row, Language language) { return Row(DrawingTexts, row, language); }
+std::string HelpText(int row, Language language) { return Row(HelpTexts, row, language); }
 
-const TextList& LangList(int first, int last)
+std::string FillIn(const std::string& text, std::initializer_list<std::string> values)
 {
-    LangItems.clear();
-    for (int row = first; row <= last; ++row) LangItems.push_back(GeneralText(row));
-    return LangItems;
+    // One pass, so that a value holding "%2" stays as it is.
+    std::string filled;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char next = i + 1 < text.size() ? text[i + 1] : '\0';
+        const std::size_t number = static_cast<std::size_t>(next - '0');
+        if (text[i] == '%' && next >= '1' && next <= '9' && number <= values.size()) {
+            filled += *(values.begin() + (number - 1));
+            ++i;
+        } else {
+            filled += text[i];
+        }
+    }
+    return filled;
 }
 
-void ApplyStartLanguage()
+TextList LangList(int first, int last, Language language)
 {
-    if (GermanSelected) {
-        LangIndex = 1;
-        ResTextBase = 0;
-    } else {
-        LangIndex = 2;
-        ResTextBase = 2000;
-    }
+    TextList items;
+    for (int row = first; row <= last; ++row) items.push_back(GeneralText(row, language));
+    return items;
 }

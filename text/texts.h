@@ -6,9 +6,22 @@
 // as data; only the message display turns them into breaks.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
-#include "core/dial_state.h"
+#include "core/dial_parameters.h"
+
+// The language of the interface. The one value the program holds; the
+// column of the tables (LangIndex), the base of the caption numbers
+// (ResTextBase) and the menu's choice (GermanSelected) follow from it.
+enum class Language { German = 1, English = 2 };
+
+// The program starts in English.
+Language CurrentLanguage();
+void SetCurrentLanguage(Language language);
+int LangIndex();     // 1 German, 2 English
+int ResTextBase();   // 0 German, 2000 English
+bool GermanSelected();
 
 struct LangText {
     const char* Key;
@@ -22,6 +35,7 @@ inline constexpr int ConstructionLabelCount = 12;
 inline constexpr int ConstructionNoteCount = 12;
 inline constexpr int MenuTextCount = 11;
 inline constexpr int DrawingTextCount = 35;
+inline constexpr int HelpTextCount = 7;
 
 extern const LangText BoxCaptions[BoxCaptionCount];
 extern const LangText GeneralTexts[GeneralTextCount];
@@ -30,6 +44,9 @@ extern const LangText ConstructionNotes[ConstructionNoteCount];
 // Texts of the dial drawing window and of the drawing it prints; "%1".."%4"
 // stand for numbers filled in by the window.
 extern const LangText DrawingTexts[DrawingTextCount];
+// Messages and buttons of the help; "%1", "%2" stand for the file and the
+// context number.
+extern const LangText HelpTexts[HelpTextCount];
 extern const char* const MenuTextsGerman[MenuTextCount];   // entries 1..11 at index 0..10
 extern const char* const MenuTextsEnglish[MenuTextCount];
 
@@ -47,25 +64,26 @@ enum DrawingTextRow {
     DrawFootMark, DrawStyleMark
 };
 
-// The text of `row` in the current language (column LangIndex: 1 German,
-// 2 English). Rows out of range give an empty text.
-std::string LangColumn(const LangText& row);
-std::string BoxCaption(int row);
-std::string GeneralText(int row);
-std::string ConstructionLabel(int row);
-std::string ConstructionNote(int row);
-std::string DrawingText(int row);
+// Rows of HelpTexts.
+enum HelpTextRow { HelpFileMissingAtStart, HelpFileMissing, HelpFileUnreadable, HelpNoTopic, HelpBack,
+                   HelpForward, HelpContents };
+
+// The text of `row` in a language, by default the current one. Rows out of
+// range, and a language that is neither German nor English, give an empty text.
+std::string LangColumn(const LangText& row, Language language = CurrentLanguage());
+std::string BoxCaption(int row, Language language = CurrentLanguage());
+std::string GeneralText(int row, Language language = CurrentLanguage());
+std::string ConstructionLabel(int row, Language language = CurrentLanguage());
+std::string ConstructionNote(int row, Language language = CurrentLanguage());
+std::string DrawingText(int row, Language language = CurrentLanguage());
+std::string HelpText(int row, Language language = CurrentLanguage());
+
+// The text with "%1", "%2", ... replaced by the values in turn.
+std::string FillIn(const std::string& text, std::initializer_list<std::string> values);
 
 // The caption text with number n (a control's Tag + ResTextBase); empty when
 // there is no text of that number. At most 255 characters.
 std::string CaptionText(int number);
 
-// Clears LangItems and fills it with GeneralTexts rows first..last in the
-// current language; empty when last < first.
-const TextList& LangList(int first, int last);
-
-// The user's choice in the Language menu; false at start.
-extern bool GermanSelected;
-
-// Applies GermanSelected: LangIndex/ResTextBase := 1/0 (German) or 2/2000.
-void ApplyStartLanguage();
+// GeneralTexts rows first..last; empty when last < first.
+TextList LangList(int first, int last, Language language = CurrentLanguage());

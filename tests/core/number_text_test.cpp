@@ -144,10 +144,3 @@ TEST(SignOf, ZeroAndNegativeZeroAreZero)
     EXPECT_EQ(SignOf(-1e-300), -1);
 }
 
-TEST(ExchangeDoubles, SwapsInPlace)
-{
-    double a = 1.5, b = -2.25;
-    ExchangeDoubles(a, b);
-    EXPECT_EQ(a, -2.25);
-    EXPECT_EQ(b, 1.5);
-}

@@ -1,6 +1,6 @@
 #include "hour_angles/dial_angles.h"
 
-#include "core/dial_state.h"
+#include "core/dial_parameters.h"
 #include "sky_model.h"
 
 #include <gtest/gtest.h>
@@ -19,21 +19,34 @@ struct Dial {
     double latitude, declination, inclination;
 };
 
+DialType TypeOf(char type)
+{
+    return type == 'h' ? DialType::Horizontal : (type == 'v' ? DialType::Vertical : DialType::Inclining);
+}
+
+// The start-up dial of the hour-line page.
+DialParameters StartUpDial()
+{
+    return MakeDialParameters(DefaultDialData(), DefaultDialType, DefaultStartHour, DefaultEndHour);
+}
+
 class DialAnglesTest : public ::testing::Test {
 protected:
-    void SetUp() override { InitialiseDefaults(); }
-
-    static DialAngleSet Compute(const Dial& dial, int startHour = 1, int endHour = 23, int interval = 3)
+    // The start-up dial with the type, place and face of `dial`, the hours
+    // and interval given; longitude and correction as set in dial_.
+    DialAngleSet Compute(const Dial& dial, int startHour = 1, int endHour = 23, int interval = 3)
     {
-        DialType = dial.type;
-        DialData.Latitude = dial.latitude;
-        DialData.Declination = dial.declination;
-        DialData.Inclination = dial.inclination;
-        StartHour = startHour;
-        EndHour = endHour;
-        DialData.IntervalIndex = static_cast<std::uint8_t>(interval);
-        return ComputeDialAngles();
+        dial_.Type = TypeOf(dial.type);
+        dial_.Latitude = dial.latitude;
+        dial_.Declination = dial.declination;
+        dial_.Inclination = dial.inclination;
+        dial_.StartHour = startHour;
+        dial_.EndHour = endHour;
+        dial_.IntervalIndex = interval;
+        return ComputeDialAngles(dial_);
     }
+
+    DialParameters dial_ = StartUpDial();
 };
 
 const HourLine* FindLine(const DialAngleSet& set, int hour, int minute)
@@ -111,9 +124,9 @@ TEST_F(DialAnglesTest, EndBeforeStartGivesNoLinesButTheConstructionValues)
     EXPECT_NEAR(set.SubstyleAngle, -22.059, 5e-4);
 }
 
-TEST_F(DialAnglesTest, StartUpDialTakesItsValuesFromTheSharedState)
+TEST_F(DialAnglesTest, StartUpDialTakesItsValuesFromItsParameters)
 {
-    const DialAngleSet set = ComputeDialAngles();
+    const DialAngleSet set = ComputeDialAngles(StartUpDial());
     ASSERT_EQ(set.Lines.size(), 21u * 4u);
     EXPECT_EQ(set.Lines.front().Hour, 3);
     EXPECT_EQ(set.Lines.back().Hour, 23);
@@ -297,7 +310,7 @@ TEST_F(DialAnglesTest, LongitudeCorrectionShiftsEveryHourAngle)
 {
     const Dial dial{'v', 47.25, -26, 0};
     const DialAngleSet plain = Compute(dial, 3, 23, 2);
-    DialData.LongCorrection = true;  // Longitude -9.59, ZoneMeridian -15
+    dial_.LongCorrection = true;  // Longitude -9.59, ZoneMeridian -15
     const DialAngleSet corrected = Compute(dial, 3, 23, 2);
     ASSERT_EQ(plain.Lines.size(), corrected.Lines.size());
     for (std::size_t i = 0; i < plain.Lines.size(); ++i) {
@@ -323,9 +336,9 @@ TEST_F(DialAnglesTest, CorrectedHourAnglePastMidnightBelongsToTheMorning)
     // Near the pole every line is shown; 23:45 zone time at 5 degrees east
     // of the zone meridian is 0:05 local apparent time.
     const Dial dial{'i', 89.95, 30, 60};
-    DialData.LongCorrection = true;
-    DialData.Longitude = -20;
-    DialData.ZoneMeridian = -15;
+    dial_.LongCorrection = true;
+    dial_.Longitude = -20;
+    dial_.ZoneMeridian = -15;
     const DialAngleSet set = Compute(dial, 23, 23, 2);
     const HourLine* line = FindLine(set, 23, 45);
     ASSERT_NE(line, nullptr);
@@ -345,9 +358,9 @@ TEST_F(DialAnglesTest, EveryResultIsFiniteAndInRange)
                 for (double inclination : inclinations) {
                     const Dial dial{type, latitude, declination, inclination};
                     for (bool correction : {false, true}) {
-                        DialData.LongCorrection = correction;
-                        DialData.Longitude = 180;
-                        DialData.ZoneMeridian = -180;
+                        dial_.LongCorrection = correction;
+                        dial_.Longitude = 180;
+                        dial_.ZoneMeridian = -180;
                         const DialAngleSet set = Compute(dial);
                         SCOPED_TRACE(Describe(dial));
                         for (double v : {set.HourAngleLimit, set.SubstyleHourAngle, set.StyleHeight,

@@ -1,6 +1,6 @@
 #include "hour_angles/sun_on_dial.h"
 
-#include "core/dial_state.h"
+#include "core/dial_parameters.h"
 #include "sky_model.h"
 
 #include <gtest/gtest.h>
@@ -13,25 +13,6 @@
 #include <vector>
 
 namespace {
-
-TEST(Atan2Deg, QuadrantsAndAxes)
-{
-    struct Case {
-        double y, x, angle;
-    };
-    for (const Case c : {Case{0, 0, 0}, Case{1, 0, 90}, Case{-1, 0, -90}, Case{0, 1, 0}, Case{0, -1, 180},
-                         Case{1, 1, 45}, Case{1, -1, 135}, Case{-1, -1, -135}, Case{-1, 1, -45},
-                         Case{-0.0, -2, 180}, Case{std::sqrt(3.0), -1, 120}})
-        EXPECT_NEAR(Atan2Deg(c.y, c.x), c.angle, 1e-12) << c.y << " " << c.x;
-}
-
-TEST(Atan2Deg, AgreesWithTheLibraryAllRound)
-{
-    for (double a = -179.5; a <= 180; a += 0.5) {
-        const double y = 3 * std::sin(a * sky::Deg), x = 3 * std::cos(a * sky::Deg);
-        EXPECT_NEAR(Atan2Deg(y, x), std::atan2(y, x) / sky::Deg, 1e-9) << a;
-    }
-}
 
 TEST(HalfDayArc, Cases)
 {
@@ -142,9 +123,7 @@ TEST(SunOnDial, Texts)
         {"downward level face at the south pole (f)", -90, 0, 180, " ----"},
     };
     for (const Case& c : cases) {
-        SunOnDialText = "previous";
-        SunOnDial(c.phi, c.D, c.z);
-        EXPECT_EQ(SunOnDialText, c.text) << c.name;
+        EXPECT_EQ(SunOnDial(c.phi, c.D, c.z).Text, c.text) << c.name;
     }
 }
 
@@ -236,7 +215,7 @@ TEST(SunOnDial, AgreesWithTheBruteForceEnvelope)
             for (double z : inclinations) {
                 const std::vector<SunPeriod> expected = EnvelopeByBruteForce(phi, D, z);
                 const std::vector<SunPeriod> actual = SunOnDialPeriods(phi, D, z);
-                SunOnDial(phi, D, z);
+                const std::string shownText = SunOnDial(phi, D, z).Text;
                 // At the ends of the envelope single days of the sweep light
                 // slivers narrower than the brute force's step; a quarter of a
                 // degree is one minute of time.
@@ -245,14 +224,14 @@ TEST(SunOnDial, AgreesWithTheBruteForceEnvelope)
                     same = std::fabs(actual[i].Start - expected[i].Start) < 0.25 &&
                            std::fabs(actual[i].End - expected[i].End) < 0.25;
                 // The text shows the periods rounded to the minute.
-                const std::vector<int> shown = ClockMinutes(SunOnDialText);
+                const std::vector<int> shown = ClockMinutes(shownText);
                 same = same && shown.size() == 2 * actual.size();
                 for (std::size_t i = 0; same && i < actual.size(); ++i) {
                     const double start = 720 + actual[i].Start * 4, end = 720 + actual[i].End * 4;
                     same = std::fabs(shown[2 * i] - start) <= 0.5 + 1e-9 && std::fabs(shown[2 * i + 1] - end) <= 0.5 + 1e-9;
                 }
                 if (expected.empty())
-                    same = same && SunOnDialText == " ----";
+                    same = same && shownText == " ----";
                 twoPeriods += expected.size() == 2;
                 none += expected.empty();
                 if (!same && ++failures <= 20) {
@@ -262,7 +241,7 @@ TEST(SunOnDial, AgreesWithTheBruteForceEnvelope)
                     found += ", brute force";
                     for (const SunPeriod& p : expected)
                         found += " [" + std::to_string(p.Start) + ", " + std::to_string(p.End) + "]";
-                    ADD_FAILURE() << phi << " " << D << " " << z << ": \"" << SunOnDialText << "\"" << found;
+                    ADD_FAILURE() << phi << " " << D << " " << z << ": \"" << shownText << "\"" << found;
                 }
             }
     EXPECT_EQ(failures, 0);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "core/dial_state.h"
+#include "core/dial_parameters.h"
 
 namespace {
 
@@ -58,15 +58,30 @@ const std::vector<std::string> OtherNotes = {
     "   direction of the angles is counterclockwise!",
 };
 
+DialType TypeOf(char type)
+{
+    return type == 'h' ? DialType::Horizontal : (type == 'v' ? DialType::Vertical : DialType::Inclining);
+}
+
+// The listing of a dial of type DialType whose longitude correction, zone
+// meridian and longitude come from DialData, in English unless a test
+// says otherwise.
 class ConstructionDataTest : public ::testing::Test {
 protected:
-    void SetUp() override
+    void BuildConstructionData(double G, double phi, double D, double i, double lambda)
     {
-        InitialiseDefaults();
-        LangIndex = 2;
-        ResTextBase = 2000;
+        ReportLines = ::BuildConstructionData(
+            {TypeOf(DialType), G, phi, D, i, lambda, DialData.LongCorrection, DialData.ZoneMeridian}, language);
     }
-    void TearDown() override { InitialiseDefaults(); }
+    void BuildConstructionDataForDial()
+    {
+        ReportLines = ::BuildConstructionDataForDial(MakeDialParameters(DialData, TypeOf(DialType), 3, 23), language);
+    }
+
+    char DialType = 'v';
+    TDialData DialData = DefaultDialData();
+    Language language = Language::English;
+    TextList ReportLines;
 };
 
 // One dial and what its listing must hold; an empty angle means the
@@ -243,8 +258,7 @@ TEST_F(ConstructionDataTest, RoundingJustPastARightAngleIsARightAngle)
 
 TEST_F(ConstructionDataTest, GermanListing)
 {
-    LangIndex = 1;
-    ResTextBase = 0;
+    language = Language::German;
     DialType = 'v';
     BuildConstructionData(400, 47.25, -26, 90, -9.59);
     const std::vector<std::string> expected = {

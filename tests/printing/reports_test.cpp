@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "core/dial_state.h"
-#include "printing/recording_canvas.h"
+#include "core/angles.h"
+#include "core/dial_parameters.h"
+#include "printing/construction_data.h"
+#include "tests/support/recording_canvas.h"
 #include "tests/printing/fake_grid.h"
 
 namespace {
@@ -15,21 +17,81 @@ namespace {
 const std::string SunOnEnglish = "Sun above Sundial Plane :";
 const std::string PageBreakNote = "Tabelle auf n\xC3\xA4" "chster Seite!";
 
+DialType TypeOf(char type)
+{
+    return type == 'h' ? DialType::Horizontal : (type == 'v' ? DialType::Vertical : DialType::Inclining);
+}
+
+// What the pages hand to the reports, from the start-up values, in English
+// unless a test says otherwise.
 class ReportTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        InitialiseDefaults();
-        LangIndex = 2;
-        ResTextBase = 2000;
-        SunOnDialText = " 4:41 - 16:41";
-    }
-    void TearDown() override { InitialiseDefaults(); }
-
     void PrintDefault(RecordingCanvas& canvas, const FakeGrid& grid)
     {
-        PrintHourLineReport(canvas, "Vertical Sundial", SunOnEnglish, grid.Reader());
+        HourLineReport report;
+        report.DialTitle = "Vertical Sundial";
+        report.SunOnCaption = SunOnEnglish;
+        report.SunOnText = SunOnDialText;
+        report.ConstructionLines =
+            BuildConstructionDataForDial(MakeDialParameters(DialData, TypeOf(DialType), 3, 23), language);
+        report.GridCell = grid.Reader();
+        report.Lang = language;
+        ReportLines = PrintHourLineReport(canvas, report);
     }
+
+    // The summaries as the three reconstruction pages compose them from
+    // their captions and stored inputs.
+    using CaptionReader = std::function<std::string(const std::string&)>;
+    void BuildResultLinesTabM1(const CaptionReader& caption)
+    {
+        const TDialData& d = DialData;
+        ReportLines = ResultSheetLines({caption("LTitel1"),
+                                        {{caption("LStuWi3"), d.T1, ReportUnit::Hours},
+                                         {caption("LStuLi3"), d.A1, ReportUnit::Degrees},
+                                         {caption("LStuwi2"), d.T2, ReportUnit::Hours},
+                                         {caption("Lstuli2"), d.A2, ReportUnit::Degrees}},
+                                        {{caption("Label1"), caption("L1Decl")},
+                                         {caption("Label5"), caption("L1LKorr")},
+                                         {caption("Label2"), caption("L1Lat2")}}},
+                                       language);
+    }
+    void BuildResultLinesTabM2(const CaptionReader& caption)
+    {
+        const TDialData& d = DialData;
+        ReportLines = ResultSheetLines({caption("Label14"),
+                                        {{caption("Label10"), d.T1, ReportUnit::Hours},
+                                         {caption("Label12"), d.A1, ReportUnit::Degrees},
+                                         {caption("Label11"), d.T2, ReportUnit::Hours},
+                                         {caption("Label13"), d.A2, ReportUnit::Degrees},
+                                         {caption("Label24"), d.T3, ReportUnit::Hours},
+                                         {caption("Label21"), d.A3, ReportUnit::Degrees}},
+                                        {{caption("Label16"), caption("EDecl")},
+                                         {caption("Label15"), caption("ELKorr")},
+                                         {caption("Label17"), caption("ELat2")}}},
+                                       language);
+    }
+    void BuildResultLinesTabM3(const CaptionReader& caption)
+    {
+        const TEquinoxData& e = EquinoxData;
+        ReportLines = ResultSheetLines({caption("Label26"),
+                                        {{caption("Label20"), e.T1, ReportUnit::Hours},
+                                         {caption("Label23"), e.S1, ReportUnit::None},
+                                         {caption("Label22"), e.T2, ReportUnit::Hours},
+                                         {caption("Label25"), e.S2, ReportUnit::None},
+                                         {caption("Label28"), e.Eps, ReportUnit::Degrees}},
+                                        {{caption("Label32"), caption("LDecl")},
+                                         {caption("Label33"), caption("lLat2")},
+                                         {caption("Label35"), caption("LKorr")},
+                                         {caption("Label31"), caption("LSub")}}},
+                                       language);
+    }
+
+    char DialType = 'v';
+    TDialData DialData = DefaultDialData();
+    TEquinoxData EquinoxData = DefaultEquinoxData();
+    std::string SunOnDialText = " 4:41 - 16:41";
+    Language language = Language::English;
+    TextList ReportLines;
 };
 
 std::vector<CanvasOp> TextsOnPage(const RecordingCanvas& canvas, int page)
@@ -57,17 +119,6 @@ std::vector<int> RuleYs(const RecordingCanvas& canvas)
     for (const CanvasOp& op : Rules(canvas, true))
         ys.push_back(op.Y1);
     return ys;
-}
-
-TEST(RoundHalfEvenTest, HalvesGoToTheEvenNeighbour)
-{
-    const struct {
-        double X;
-        int Rounded;
-    } cases[] = {{0.5, 0},  {1.5, 2},   {2.5, 2},   {38.5, 38},  {47.2, 47},
-                 {38.54, 39}, {-2.5, -2}, {-3.5, -4}, {44.000000000000004, 44}, {-0.4, 0}};
-    for (const auto& c : cases)
-        EXPECT_EQ(RoundHalfEven(c.X), c.Rounded) << c.X;
 }
 
 TEST_F(ReportTest, DefaultVerticalDialOnOneSheet)
@@ -341,8 +392,7 @@ TEST_F(ReportTest, HeaderGroupsInBothLanguages)
     } cases[] = {{2, "  Time    deg    "}, {1, "  Zeit    Grad   "}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Group);
-        LangIndex = static_cast<std::uint8_t>(c.Lang);
-        ResTextBase = c.Lang == 1 ? 0 : 2000;
+        language = c.Lang == 1 ? Language::German : Language::English;
         ASSERT_EQ(std::string(c.Group).size(), 17u);
         RecordingCanvas canvas;
         PrintDefault(canvas, FakeGrid::HourTable(3, 23, 2));
@@ -498,8 +548,7 @@ TEST_F(ReportTest, ResultLinesOfTheThreeReconstructionPages)
 
 TEST_F(ReportTest, ResultLinesInGermanAndWithEmptyResults)
 {
-    LangIndex = 1;
-    ResTextBase = 0;
+    language = Language::German;
     const auto onlyCaptions = [](const std::string& name) {
         // The result labels are empty, as after a changed input.
         for (const char* result : {"L1Decl", "L1LKorr", "L1Lat2"})

@@ -2,7 +2,7 @@
 // from ComputeDialAngles, must give the dial's data back.
 #include "reconstruction/solves.h"
 
-#include "core/dial_state.h"
+#include "core/dial_parameters.h"
 #include "hour_angles/dial_angles.h"
 
 #include <gtest/gtest.h>
@@ -20,25 +20,30 @@ struct Dial {
 // correction Longitude - ZoneMeridian = L (without it when L = 0).
 std::map<int, double> DrawDial(const Dial& dial)
 {
-    InitialiseDefaults();
-    DialType = 'v';
-    DialData.Latitude = dial.phi;
-    DialData.Declination = dial.D;
-    DialData.ZoneMeridian = -15;
-    DialData.Longitude = DialData.ZoneMeridian + dial.L;
-    DialData.LongCorrection = dial.L != 0;
-    DialData.IntervalIndex = 0;
-    StartHour = 1;
-    EndHour = 23;
+    DialParameters drawn;
+    drawn.Type = DialType::Vertical;
+    drawn.Latitude = dial.phi;
+    drawn.Declination = dial.D;
+    drawn.ZoneMeridian = -15;
+    drawn.Longitude = drawn.ZoneMeridian + dial.L;
+    drawn.LongCorrection = dial.L != 0;
+    drawn.IntervalIndex = 0;
+    drawn.StartHour = 1;
+    drawn.EndHour = 23;
     std::map<int, double> angles;
-    for (const HourLine& line : ComputeDialAngles().Lines)
+    for (const HourLine& line : ComputeDialAngles(drawn).Lines)
         angles[line.Hour] = line.Angle;
     return angles;
 }
 
+// The lines a reconstruction page keeps.
 class DrawnDial : public ::testing::Test {
 protected:
-    void TearDown() override { InitialiseDefaults(); }
+    void InitialiseDefaults() { DialData = DefaultDialData(); }
+    LinesResult ReconstructTwoLines() { return ::ReconstructTwoLines(DialData); }
+    LinesResult ReconstructThreeLines() { return ::ReconstructThreeLines(DialData); }
+
+    TDialData DialData = DefaultDialData();
 };
 
 TEST_F(DrawnDial, TwoLinesGiveDeviationAndLatitudeBack)

@@ -1,7 +1,7 @@
 #include "reconstruction/solves.h"
 
 #include "core/checked_math.h"
-#include "core/dial_state.h"
+#include "core/dial_parameters.h"
 #include "core/number_text.h"
 
 #include <gtest/gtest.h>
@@ -35,20 +35,30 @@ double DialLineAngle(double t, double D, double phi, double L)
     return LineAngle(t, std::cos(d) / std::cos(f), std::tan(f) * std::sin(d), L);
 }
 
-void SetLines(const double (&t)[3], const double (&a)[3])
-{
-    DialData.T1 = t[0];
-    DialData.T2 = t[1];
-    DialData.T3 = t[2];
-    DialData.A1 = a[0];
-    DialData.A2 = a[1];
-    DialData.A3 = a[2];
-}
-
+// The lines a page keeps, starting from the start-up values.
 class Reconstruction : public ::testing::Test {
 protected:
-    void SetUp() override { InitialiseDefaults(); }
-    void TearDown() override { InitialiseDefaults(); }
+    void SetLines(const double (&t)[3], const double (&a)[3])
+    {
+        DialData.T1 = t[0];
+        DialData.T2 = t[1];
+        DialData.T3 = t[2];
+        DialData.A1 = a[0];
+        DialData.A2 = a[1];
+        DialData.A3 = a[2];
+    }
+    void InitialiseDefaults()
+    {
+        DialData = DefaultDialData();
+        EquinoxData = DefaultEquinoxData();
+    }
+    LinesResult ReconstructTwoLines() { return ::ReconstructTwoLines(DialData); }
+    LinesResult ReconstructThreeLines() { return ::ReconstructThreeLines(DialData); }
+    EquinoxResult ReconstructEquinox() { return ::ReconstructEquinox(EquinoxData); }
+    void NormaliseLines() { ::NormaliseLines(DialData); }
+
+    TDialData DialData = DefaultDialData();
+    TEquinoxData EquinoxData = DefaultEquinoxData();
 };
 
 // ---------------------------------------------------------------- helpers

@@ -1,6 +1,6 @@
 // Every control a user can reach has a name a screen reader can say: its
 // caption, or the caption of the label beside it, in the current language.
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
@@ -45,7 +45,7 @@ protected:
     std::vector<std::string> Unnamed()
     {
         std::vector<std::string> unnamed;
-        for (QWidget* page : {form->TabM4, form->TabM1, form->TabM2, form->TabM3}) {
+        for (QWidget* page : std::initializer_list<QWidget*>{form->TabM4, form->TabM1, form->TabM2, form->TabM3}) {
             form->PanB3->setCurrentWidget(page);
             QApplication::processEvents();
             int controls = 0;
@@ -81,7 +81,7 @@ TEST_F(AccessibleNames, EveryVisibleEnabledControlOfEveryPageIsNamedInBothLangua
     for (QAction* language : {form->GErman1, form->English1}) {
         const std::vector<std::string> unnamed = Unnamed();
         EXPECT_TRUE(unnamed.empty()) << unnamed.size() << " unnamed, first " << unnamed.front();
-        form->Guarded([&] { form->English1Click(language); });
+        Guarded([&] { form->English1Click(language); });
     }
 }
 
@@ -92,11 +92,11 @@ TEST_F(AccessibleNames, FieldsAreNamedByTheLabelBesideThem)
             QWidget* field;
             QLabel* label;
         } pairs[] = {
-            {form->EdLat, form->Label42},   {form->EdDekl, form->Label43}, {form->EdInkl, form->Label44},
-            {form->EdLong, form->Label49},  {form->EdZon, form->Label48},  {form->cStart, form->Label51},
-            {form->cEnd, form->Label52},    {form->cLinPst, form->Label38}, {form->EZeit1, form->LStuWi3},
-            {form->EWi2, form->Lstuli2},    {form->EStLi3, form->Label24}, {form->EstWi3, form->Label21},
-            {form->Et1, form->Label20},     {form->Emu, form->Label28},    {form->Es3, form->Label30},
+            {form->TabM4->EdLat, form->TabM4->Label42},   {form->TabM4->EdDekl, form->TabM4->Label43}, {form->TabM4->EdInkl, form->TabM4->Label44},
+            {form->TabM4->EdLong, form->TabM4->Label49},  {form->TabM4->EdZon, form->TabM4->Label48},  {form->TabM4->cStart, form->TabM4->Label51},
+            {form->TabM4->cEnd, form->TabM4->Label52},    {form->TabM4->cLinPst, form->TabM4->Label38}, {form->TabM1->EZeit1, form->TabM1->LStuWi3},
+            {form->TabM1->EWi2, form->TabM1->Lstuli2},    {form->TabM2->EStLi3, form->TabM2->Label24}, {form->TabM2->EstWi3, form->TabM2->Label21},
+            {form->TabM3->Et1, form->TabM3->Label20},     {form->TabM3->Emu, form->TabM3->Label28},    {form->TabM3->Es3, form->TabM3->Label30},
         };
         for (const auto& pair : pairs) {
             ASSERT_FALSE(Caption(pair.label).empty()) << pair.label->objectName().toStdString();
@@ -110,7 +110,7 @@ TEST_F(AccessibleNames, FieldsAreNamedByTheLabelBesideThem)
             const std::vector<QObject*> labels = LabelledBy(pair.field);
             EXPECT_EQ(labels, std::vector<QObject*>{pair.label}) << field;
         }
-        form->Guarded([&] { form->English1Click(language); });
+        Guarded([&] { form->English1Click(language); });
     }
 }
 
@@ -128,12 +128,12 @@ TEST_F(AccessibleNames, ButtonsAreNamedByTheirCaptionWithoutTheMnemonic)
 
 TEST_F(AccessibleNames, FollowTheLanguage)
 {
-    const std::string english = Name(form->EdLat);
-    const std::string grid = Name(form->StrGrWinkel);
-    form->Guarded([&] { form->English1Click(form->GErman1); });
-    EXPECT_NE(Name(form->EdLat), english);
-    EXPECT_EQ(Name(form->EdLat), Caption(form->Label42));
-    EXPECT_NE(Name(form->StrGrWinkel), grid);
-    EXPECT_FALSE(Name(form->Memo1).empty());
-    EXPECT_FALSE(Name(form->Image2).empty());
+    const std::string english = Name(form->TabM4->EdLat);
+    const std::string grid = Name(form->TabM4->StrGrWinkel);
+    Guarded([&] { form->English1Click(form->GErman1); });
+    EXPECT_NE(Name(form->TabM4->EdLat), english);
+    EXPECT_EQ(Name(form->TabM4->EdLat), Caption(form->TabM4->Label42));
+    EXPECT_NE(Name(form->TabM4->StrGrWinkel), grid);
+    EXPECT_FALSE(Name(form->TabM4->Memo1).empty());
+    EXPECT_FALSE(Name(form->TabM2->Image2).empty());
 }

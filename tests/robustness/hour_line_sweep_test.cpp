@@ -1,6 +1,6 @@
 // Every dial type over a grid of the whole input ranges, through the real
 // window's calculation and through the computations alone.
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 #include "core/checked_math.h"
 #include "core/number_text.h"
@@ -52,20 +52,20 @@ protected:
     void Calculate(char type, bool correction, double latitude, double declination, double inclination,
                    const Site& site)
     {
-        DialType = type;
-        DialData.LongCorrection = correction;
-        DialData.Latitude = latitude;
-        DialData.Declination = declination;
-        DialData.Inclination = inclination;
-        DialData.Longitude = site.longitude;
-        DialData.ZoneMeridian = site.zone;
-        Put(form->EdLat, latitude);
-        Put(form->EdDekl, declination);
-        Put(form->EdInkl, inclination);
-        Put(form->EdLong, site.longitude);
-        Put(form->EdZon, site.zone);
+        form->State.Type = DialTypeFromIndex(static_cast<int>(std::string("hvi").find(type)));
+        form->State.DialData.LongCorrection = correction;
+        form->State.DialData.Latitude = latitude;
+        form->State.DialData.Declination = declination;
+        form->State.DialData.Inclination = inclination;
+        form->State.DialData.Longitude = site.longitude;
+        form->State.DialData.ZoneMeridian = site.zone;
+        Put(form->TabM4->EdLat, latitude);
+        Put(form->TabM4->EdDekl, declination);
+        Put(form->TabM4->EdInkl, inclination);
+        Put(form->TabM4->EdLong, site.longitude);
+        Put(form->TabM4->EdZon, site.zone);
         messages.clear();
-        form->Guarded([this] { form->BitBtnCalculate(); });
+        Guarded([this] { form->TabM4->BitBtnCalculate(); });
     }
 };
 
@@ -73,9 +73,9 @@ TEST_F(HourLineSweep, EveryDialTypeOverTheWholeRangeShowsOnlyNumbers)
 {
     form->PanB3->setCurrentWidget(form->TabM4);
     // The widest table: every hour, every 10 minutes.
-    StartHour = 1;
-    EndHour = 23;
-    DialData.IntervalIndex = 3;
+    form->State.StartHour = 1;
+    form->State.EndHour = 23;
+    form->State.DialData.IntervalIndex = 3;
     int cases = 0, faults = 0, site = 0;
     for (char type : {'h', 'v', 'i'}) {
         for (bool correction : {false, true}) {
@@ -89,17 +89,17 @@ TEST_F(HourLineSweep, EveryDialTypeOverTheWholeRangeShowsOnlyNumbers)
                                                   " lat " + std::to_string(latitude) + " decl " +
                                                   std::to_string(declination) + " incl " +
                                                   std::to_string(inclination);
-                        for (const Recorded& message : messages) {
+                        for (const RecordedMessage& message : messages) {
                             ASSERT_TRUE(IsFaultText(message.text)) << where << ": unexpected message " << message.text;
                             ++faults;
                         }
                         const QString shown = FirstNonFinite();
                         ASSERT_TRUE(shown.isEmpty()) << where << " shows \"" << shown.toStdString() << "\"";
-                        const std::string state = StateOutOfRange();
+                        const std::string state = StateOutOfRange(form->State);
                         ASSERT_TRUE(state.empty()) << where << ": " << state;
                         if (messages.empty()) {
                             // A finished calculation fills the table.
-                            ASSERT_FALSE(form->StrGrWinkel->Cell(0, 1).isEmpty()) << where;
+                            ASSERT_FALSE(form->TabM4->StrGrWinkel->Cell(0, 1).isEmpty()) << where;
                             ASSERT_TRUE(form->PrintResult1->isEnabled()) << where;
                         }
                     }
@@ -116,29 +116,27 @@ TEST_F(HourLineSweep, EveryDialTypeOverTheWholeRangeShowsOnlyNumbers)
 // free of NaN and infinity, the angles within their documented ranges.
 TEST(HourLineComputationSweep, FineGridGivesFiniteAnglesAndTexts)
 {
-    InitialiseDefaults();
-    StartHour = 1;
-    EndHour = 23;
-    DialData.IntervalIndex = 3;
+    DialParameters dial = MakeDialParameters(DefaultDialData(), DefaultDialType, 1, 23);
+    dial.IntervalIndex = 3;
     int cases = 0;
     for (char type : {'h', 'v', 'i'}) {
-        DialType = type;
+        dial.Type = DialTypeFromIndex(static_cast<int>(std::string("hvi").find(type)));
         for (bool correction : {false, true}) {
-            DialData.LongCorrection = correction;
-            DialData.Longitude = correction ? -179.5 : -9.59;
-            DialData.ZoneMeridian = correction ? 180 : -15;
+            dial.LongCorrection = correction;
+            dial.Longitude = correction ? -179.5 : -9.59;
+            dial.ZoneMeridian = correction ? 180 : -15;
             for (double latitude = -90; latitude <= 90; latitude += 10) {
                 for (double declination = -180; declination <= 180; declination += 10) {
                     const double inclinationStep = type == 'i' ? 10 : 180;
                     for (double inclination = 0; inclination <= 180; inclination += inclinationStep) {
-                        DialData.Latitude = latitude;
-                        DialData.Declination = declination;
-                        DialData.Inclination = inclination;
+                        dial.Latitude = latitude;
+                        dial.Declination = declination;
+                        dial.Inclination = inclination;
                         ++cases;
                         const std::string where = std::string("type ") + type + " lat " + std::to_string(latitude) +
                                                   " decl " + std::to_string(declination) + " incl " +
                                                   std::to_string(inclination);
-                        const DialAngleSet angles = ComputeDialAngles();
+                        const DialAngleSet angles = ComputeDialAngles(dial);
                         for (double v : {angles.HourAngleLimit, angles.SubstyleHourAngle, angles.StyleHeight,
                                          angles.SubstyleAngle, angles.NoonLineAngle})
                             ASSERT_TRUE(std::isfinite(v)) << where;
@@ -149,14 +147,13 @@ TEST(HourLineComputationSweep, FineGridGivesFiniteAnglesAndTexts)
 
                         const double plane = type == 'h' ? 0 : declination;
                         const double tilt = type == 'h' ? 0 : (type == 'v' ? 90 : inclination);
-                        SunOnDial(latitude, plane, tilt);
-                        ASSERT_TRUE(TextIsFinite(SunOnDialText)) << where << ": " << SunOnDialText;
+                        const std::string sunOn = SunOnDial(latitude, plane, tilt).Text;
+                        ASSERT_TRUE(TextIsFinite(sunOn)) << where << ": " << sunOn;
 
                         // The construction data computes by formulas of its own and may
                         // stop at a floating-point fault, which the print command reports.
                         try {
-                            BuildConstructionDataForDial();
-                            for (const std::string& line : ReportLines)
+                            for (const std::string& line : BuildConstructionDataForDial(dial, Language::English))
                                 ASSERT_TRUE(TextIsFinite(line)) << where << ": " << line;
                         } catch (const FloatingPointFault& fault) {
                             ASSERT_TRUE(IsFaultText(fault.what())) << where;
@@ -167,5 +164,4 @@ TEST(HourLineComputationSweep, FineGridGivesFiniteAnglesAndTexts)
         }
     }
     EXPECT_GT(cases, 20000);
-    InitialiseDefaults();
 }

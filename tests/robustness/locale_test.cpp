@@ -3,7 +3,7 @@
 // German desktop reads "47.25" as 47 with the C library's strtod: the
 // field fuzzer found this. The locale is built here with localedef, since
 // machines without a desktop have none.
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 #include "core/number_text.h"
 
@@ -85,14 +85,14 @@ TEST_F(NumberFieldLocale, FieldsStoreTheTypedDecimalsUnderACommaLocale)
     CommaLocale locale;
     if (!locale.Active())
         GTEST_SKIP() << "localedef cannot build de_DE.UTF-8 here";
-    form->EdLat->setText("47.75");
-    form->EdExit4(form->EdLat);
-    EXPECT_EQ(DialData.Latitude, 47.75);
-    EXPECT_EQ(form->EdLat->text().toStdString(), " 47.7500");
+    form->TabM4->EdLat->setText("47.75");
+    form->TabM4->EdExit4(form->TabM4->EdLat);
+    EXPECT_EQ(form->State.DialData.Latitude, 47.75);
+    EXPECT_EQ(form->TabM4->EdLat->text().toStdString(), " 47.7500");
 
     form->PanB3->setCurrentWidget(form->TabM1);
-    form->EWi1->setText("-59.25");
-    form->EdExit(form->EWi1);
-    EXPECT_EQ(DialData.A1, -59.25);
+    form->TabM1->EWi1->setText("-59.25");
+    form->TabM1->EdExit(form->TabM1->EWi1);
+    EXPECT_EQ(form->State.DialData.A1, -59.25);
     EXPECT_TRUE(messages.empty());
 }

@@ -1,7 +1,7 @@
 // Random inputs through the three reconstruction calculations, run as their
 // buttons run them: no crash, nothing non-finite shown, the stored inputs
 // always within their ranges, and a floating-point fault ends in a message.
-#include "window_fixture.h"
+#include "tests/support/window_fixture.h"
 
 #include "core/checked_math.h"
 #include "core/number_text.h"
@@ -81,11 +81,11 @@ protected:
 
     void Check(const std::string& where)
     {
-        for (const Recorded& message : messages)
+        for (const RecordedMessage& message : messages)
             ASSERT_FALSE(message.text.empty() || message.caption.empty()) << where;
         const QString shown = FirstNonFinite();
         ASSERT_TRUE(shown.isEmpty()) << where << " shows \"" << shown.toStdString() << "\"";
-        const std::string state = StateOutOfRange();
+        const std::string state = StateOutOfRange(form->State);
         ASSERT_TRUE(state.empty()) << where << ": " << state << " out of range";
     }
 
@@ -94,7 +94,7 @@ protected:
 
     void Count()
     {
-        for (const Recorded& message : messages)
+        for (const RecordedMessage& message : messages)
             faults += IsFaultText(message.text);
     }
 };
@@ -103,18 +103,18 @@ TEST_F(ReconstructionRandom, TwoLines)
 {
     form->PanB3->setCurrentWidget(form->TabM1);
     for (int run = 0; run < 1500; ++run) {
-        Fill(form->EZeit1, -2, 26);
-        Fill(form->EWi1, -200, 200);
-        Fill(form->EZeit2, -2, 26);
-        Fill(form->EWi2, -200, 200);
-        MaybeRelate(form->EZeit1, form->EWi1, form->EZeit2, form->EWi2);
-        const std::string where = "run " + std::to_string(run) + ": t1 " + form->EZeit1->text().toStdString() +
-                                  " a1 " + form->EWi1->text().toStdString() + " t2 " +
-                                  form->EZeit2->text().toStdString() + " a2 " + form->EWi2->text().toStdString();
+        Fill(form->TabM1->EZeit1, -2, 26);
+        Fill(form->TabM1->EWi1, -200, 200);
+        Fill(form->TabM1->EZeit2, -2, 26);
+        Fill(form->TabM1->EWi2, -200, 200);
+        MaybeRelate(form->TabM1->EZeit1, form->TabM1->EWi1, form->TabM1->EZeit2, form->TabM1->EWi2);
+        const std::string where = "run " + std::to_string(run) + ": t1 " + form->TabM1->EZeit1->text().toStdString() +
+                                  " a1 " + form->TabM1->EWi1->text().toStdString() + " t2 " +
+                                  form->TabM1->EZeit2->text().toStdString() + " a2 " + form->TabM1->EWi2->text().toStdString();
         messages.clear();
-        form->Guarded([this] { form->BitBtn2Click(form->BitBtn1); });
+        Guarded([this] { form->TabM1->BitBtn2Click(); });
         Count();
-        solved += !form->L1Decl->text().isEmpty();
+        solved += !form->TabM1->L1Decl->text().isEmpty();
         ASSERT_NO_FATAL_FAILURE(Check(where));
     }
     RecordProperty("faults", faults);
@@ -126,21 +126,21 @@ TEST_F(ReconstructionRandom, ThreeLines)
 {
     form->PanB3->setCurrentWidget(form->TabM2);
     for (int run = 0; run < 1500; ++run) {
-        Fill(form->EStLi1, -2, 26);
-        Fill(form->EstWi1, -200, 200);
-        Fill(form->EStLi2, -2, 26);
-        Fill(form->EstWi2, -200, 200);
-        Fill(form->EStLi3, -2, 26);
-        Fill(form->EstWi3, -200, 200);
-        MaybeRelate(form->EStLi1, form->EstWi1, form->EStLi2, form->EstWi2);
-        MaybeRelate(form->EStLi2, form->EstWi2, form->EStLi3, form->EstWi3);
+        Fill(form->TabM2->EStLi1, -2, 26);
+        Fill(form->TabM2->EstWi1, -200, 200);
+        Fill(form->TabM2->EStLi2, -2, 26);
+        Fill(form->TabM2->EstWi2, -200, 200);
+        Fill(form->TabM2->EStLi3, -2, 26);
+        Fill(form->TabM2->EstWi3, -200, 200);
+        MaybeRelate(form->TabM2->EStLi1, form->TabM2->EstWi1, form->TabM2->EStLi2, form->TabM2->EstWi2);
+        MaybeRelate(form->TabM2->EStLi2, form->TabM2->EstWi2, form->TabM2->EStLi3, form->TabM2->EstWi3);
         std::string where = "run " + std::to_string(run) + ":";
-        for (QLineEdit* field : {form->EStLi1, form->EstWi1, form->EStLi2, form->EstWi2, form->EStLi3, form->EstWi3})
+        for (QLineEdit* field : {form->TabM2->EStLi1, form->TabM2->EstWi1, form->TabM2->EStLi2, form->TabM2->EstWi2, form->TabM2->EStLi3, form->TabM2->EstWi3})
             where += " " + field->text().toStdString();
         messages.clear();
-        form->Guarded([this] { form->BitBtn2Click(form->BitBtn2); });
+        Guarded([this] { form->TabM2->BitBtn2Click(); });
         Count();
-        solved += !form->EDecl->text().isEmpty();
+        solved += !form->TabM2->EDecl->text().isEmpty();
         ASSERT_NO_FATAL_FAILURE(Check(where));
     }
     RecordProperty("faults", faults);
@@ -152,26 +152,26 @@ TEST_F(ReconstructionRandom, MethodOfEquinoxes)
 {
     form->PanB3->setCurrentWidget(form->TabM3);
     for (int run = 0; run < 1500; ++run) {
-        Fill(form->Et1, -30, 40);
-        Fill(form->Es1, -500, 500);
-        Fill(form->Et2, -30, 40);
-        Fill(form->Es2, -500, 500);
-        Fill(form->Emu, -100, 100);
-        Fill(form->Et3, 11.99, 12.01);
-        Fill(form->Es3, -500, 500);
+        Fill(form->TabM3->Et1, -30, 40);
+        Fill(form->TabM3->Es1, -500, 500);
+        Fill(form->TabM3->Et2, -30, 40);
+        Fill(form->TabM3->Es2, -500, 500);
+        Fill(form->TabM3->Emu, -100, 100);
+        Fill(form->TabM3->Et3, 11.99, 12.01);
+        Fill(form->TabM3->Es3, -500, 500);
         if (Below(4) == 0)
-            form->Es2->setText(form->Es1->text());
+            form->TabM3->Es2->setText(form->TabM3->Es1->text());
         if (Below(4) == 0)
-            form->Et2->setText(form->Et1->text());
+            form->TabM3->Et2->setText(form->TabM3->Et1->text());
         std::string where = "run " + std::to_string(run) + ":";
-        for (QLineEdit* field : {form->Et1, form->Es1, form->Et2, form->Es2, form->Emu, form->Et3, form->Es3})
+        for (QLineEdit* field : {form->TabM3->Et1, form->TabM3->Es1, form->TabM3->Et2, form->TabM3->Es2, form->TabM3->Emu, form->TabM3->Et3, form->TabM3->Es3})
             where += " " + field->text().toStdString();
         messages.clear();
         // Es3 is read only when it loses the focus.
-        form->Guarded([this] { form->EGiExit(form->Es3); });
-        form->Guarded([this] { form->BitBtn3Click(); });
+        Guarded([this] { form->TabM3->EGiExit(form->TabM3->Es3); });
+        Guarded([this] { form->TabM3->BitBtn3Click(); });
         Count();
-        solved += !form->LDecl->text().isEmpty();
+        solved += !form->TabM3->LDecl->text().isEmpty();
         ASSERT_NO_FATAL_FAILURE(Check(where));
     }
     RecordProperty("faults", faults);
@@ -184,16 +184,16 @@ TEST_F(ReconstructionRandom, MethodOfEquinoxes)
 TEST_F(ReconstructionRandom, OppositeHalvesOfOneLineEndInTheFaultMessage)
 {
     form->PanB3->setCurrentWidget(form->TabM1);
-    form->EZeit1->setText("6");
-    form->EWi1->setText("-60");
-    form->EZeit2->setText("18");
-    form->EWi2->setText("120");
+    form->TabM1->EZeit1->setText("6");
+    form->TabM1->EWi1->setText("-60");
+    form->TabM1->EZeit2->setText("18");
+    form->TabM1->EWi2->setText("120");
     messages.clear();
-    form->Guarded([this] { form->BitBtn2Click(form->BitBtn1); });
+    Guarded([this] { form->TabM1->BitBtn2Click(); });
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(IsFaultText(messages[0].text)) << messages[0].text;
     EXPECT_EQ(messages[0].icon, MsgIcon::Error);
-    EXPECT_TRUE(form->L1Decl->text().isEmpty());
+    EXPECT_TRUE(form->TabM1->L1Decl->text().isEmpty());
     EXPECT_FALSE(form->PrintResult1->isEnabled());
-    EXPECT_TRUE(StateOutOfRange().empty());
+    EXPECT_TRUE(StateOutOfRange(form->State).empty());
 }

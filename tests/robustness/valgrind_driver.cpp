@@ -2,10 +2,10 @@
 // as the program does, calculate every page, open the help, switch the
 // language twice and quit. Messages are written to stderr instead of waiting
 // in a box; the exit status is 2 when a page showed no result.
-#include "app/form1.h"
-#include "app/messages.h"
-#include "app/widgets.h"
-#include "core/dial_state.h"
+#include "tests/support/window_parts.h"
+#include "gui/shared/messages.h"
+#include "gui/shared/widgets.h"
+#include "core/dial_parameters.h"
 
 #include <QAction>
 #include <QApplication>
@@ -20,7 +20,6 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
-    InitialiseDefaults();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Gnolvane"));
     SetMessageDisplay([](const std::string& text, const std::string& caption, MsgIcon) {
@@ -33,15 +32,15 @@ int main(int argc, char** argv)
         const struct {
             QWidget* page;
             QPushButton* button;
-        } pages[] = {{form.TabM4, form.BitBtnCalc}, {form.TabM1, form.BitBtn1},
-                     {form.TabM2, form.BitBtn2}, {form.TabM3, form.BitBtn3}};
+        } pages[] = {{form.TabM4, form.TabM4->BitBtnCalc}, {form.TabM1, form.TabM1->BitBtn1},
+                     {form.TabM2, form.TabM2->BitBtn2}, {form.TabM3, form.TabM3->BitBtn3}};
         for (const auto& page : pages) {
             form.PanB3->setCurrentWidget(page.page);
             page.button->click();
             QApplication::processEvents();
         }
-        calculated = !form.StrGrWinkel->Cell(1, 1).isEmpty() && !form.L1Decl->text().isEmpty() &&
-                     !form.EDecl->text().isEmpty() && !form.LDecl->text().isEmpty();
+        calculated = !form.TabM4->StrGrWinkel->Cell(1, 1).isEmpty() && !form.TabM1->L1Decl->text().isEmpty() &&
+                     !form.TabM2->EDecl->text().isEmpty() && !form.TabM3->LDecl->text().isEmpty();
         form.Help1->trigger();
         QApplication::processEvents();
         form.GErman1->trigger();

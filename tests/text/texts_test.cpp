@@ -13,16 +13,8 @@ namespace {
 
 class Texts : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        InitialiseDefaults();
-        GermanSelected = false;
-    }
-    void TearDown() override
-    {
-        InitialiseDefaults();
-        GermanSelected = false;
-    }
+    void SetUp() override { SetCurrentLanguage(Language::English); }
+    void TearDown() override { SetCurrentLanguage(Language::English); }
 };
 
 struct Table {
@@ -33,10 +25,12 @@ struct Table {
 };
 
 const Table Tables[] = {
-    {"BoxCaptions", BoxCaptions, BoxCaptionCount, BoxCaption},
-    {"GeneralTexts", GeneralTexts, GeneralTextCount, GeneralText},
-    {"ConstructionLabels", ConstructionLabels, ConstructionLabelCount, ConstructionLabel},
-    {"ConstructionNotes", ConstructionNotes, ConstructionNoteCount, ConstructionNote},
+    {"BoxCaptions", BoxCaptions, BoxCaptionCount, [](int row) { return BoxCaption(row); }},
+    {"GeneralTexts", GeneralTexts, GeneralTextCount, [](int row) { return GeneralText(row); }},
+    {"ConstructionLabels", ConstructionLabels, ConstructionLabelCount, [](int row) { return ConstructionLabel(row); }},
+    {"ConstructionNotes", ConstructionNotes, ConstructionNoteCount, [](int row) { return ConstructionNote(row); }},
+    {"DrawingTexts", DrawingTexts, DrawingTextCount, [](int row) { return DrawingText(row); }},
+    {"HelpTexts", HelpTexts, HelpTextCount, [](int row) { return HelpText(row); }},
 };
 
 // Every caption number in use: German at Tag, English at Tag + 2000.
@@ -146,37 +140,38 @@ struct SampleRow {
 // Rows with the characters that are easy to get wrong: line breaks (line
 // feed before carriage return), umlauts, the acute accent, padding blanks.
 const SampleRow SampleRows[] = {
-    {"GeneralTexts", GeneralText, 1, " Grad", " deg "},
-    {"GeneralTexts", GeneralText, 9, " Uhr", " o\xC2\xB4" "clock"},
-    {"GeneralTexts", GeneralText, 11, " sind bei Sonnenuhren \n\r", " are not allowed in sundials \n\r"},
-    {"GeneralTexts", GeneralText, 14,
+    {"GeneralTexts", [](int row) { return GeneralText(row); }, 1, " Grad", " deg "},
+    {"GeneralTexts", [](int row) { return GeneralText(row); }, 9, " Uhr", " o\xC2\xB4" "clock"},
+    {"GeneralTexts", [](int row) { return GeneralText(row); }, 11, " sind bei Sonnenuhren \n\r", " are not allowed in sundials \n\r"},
+    {"GeneralTexts", [](int row) { return GeneralText(row); }, 14,
      "Längengradkorrektur nicht möglich!\n\r\rDer Stundenwinkel von 12 ist dann ",
      "longitude correction !\n\r\rHour angle of 12 o´clock is "},
-    {"GeneralTexts", GeneralText, 20,
+    {"GeneralTexts", [](int row) { return GeneralText(row); }, 20,
      "Eingabefehler !\n\rDer zulässige Bereich ist überschritten.\n\rDer zulässige Bereich ist ",
      "Sorry Input Error!\n\rThe value is out of range.\n\rAllowed values within "},
-    {"GeneralTexts", GeneralText, 23, "Ein Rechenfehler ist aufgetreten.\n\rSind die Eingbewerte richtig?",
+    {"GeneralTexts", [](int row) { return GeneralText(row); }, 23, "Ein Rechenfehler ist aufgetreten.\n\rSind die Eingbewerte richtig?",
      "An Error ocurred!\n\rDid you use correct input values?"},
-    {"GeneralTexts", GeneralText, 24, "L\xC3\xB6sung :", "Solution :"},
-    {"BoxCaptions", BoxCaption, BoxError, "Gnolvane  -  Fehler!", "Gnolvane - Error!"},
-    {"BoxCaptions", BoxCaption, BoxProblem, "Gnolvane  -  Problem!", "Gnolvane  -  Problem!"},
-    {"ConstructionLabels", ConstructionLabel, 2, "     Deklination der Uhr (Süd-Abweichung):",
+    {"GeneralTexts", [](int row) { return GeneralText(row); }, 24, "L\xC3\xB6sung :", "Solution :"},
+    {"BoxCaptions", [](int row) { return BoxCaption(row); }, BoxError, "Gnolvane  -  Fehler!", "Gnolvane - Error!"},
+    {"BoxCaptions", [](int row) { return BoxCaption(row); }, BoxProblem, "Gnolvane  -  Problem!", "Gnolvane  -  Problem!"},
+    {"ConstructionLabels", [](int row) { return ConstructionLabel(row); }, 2, "     Deklination der Uhr (Süd-Abweichung):",
      "     Declination of dial (in degrees)    :"},
-    {"ConstructionLabels", ConstructionLabel, 5, "     Durchstosspunkt des Polstabes       : S(",
+    {"ConstructionLabels", [](int row) { return ConstructionLabel(row); }, 5, "     Durchstosspunkt des Polstabes       : S(",
      "     Intersection of style and dial face : S("},
-    {"ConstructionNotes", ConstructionNote, 0,
+    {"ConstructionNotes", [](int row) { return ConstructionNote(row); }, 0,
      "*  Die Richtung der Substilare wird im Schnittpunkt der Stundenlinien",
      "*  The angle of the sub-style is measured counterclockwise from the "},
-    {"ConstructionNotes", ConstructionNote, 10, "  Gnolvane", " Sunvelle"},
+    {"ConstructionNotes", [](int row) { return ConstructionNote(row); }, 10, "  Gnolvane", " Sunvelle"},
+    {"DrawingTexts", [](int row) { return DrawingText(row); }, DrawPrint, "Drucken 1:1...", "Print 1:1..."},
 };
 
 TEST_F(Texts, SampleRowsHoldTheirExactTextInBothLanguages)
 {
     for (const SampleRow& s : SampleRows) {
         SCOPED_TRACE(std::string(s.Table) + " row " + std::to_string(s.Row));
-        LangIndex = 1;
+        SetCurrentLanguage(Language::German);
         EXPECT_EQ(s.Get(s.Row), s.German);
-        LangIndex = 2;
+        SetCurrentLanguage(Language::English);
         EXPECT_EQ(s.Get(s.Row), s.English);
     }
 }
@@ -230,7 +225,11 @@ TEST_F(Texts, GermanAndEnglishDifferExceptWhereTheyReadTheSame)
                                                         {"GeneralTexts", 28},
                                                         {"ConstructionNotes", 8},
                                                         {"ConstructionNotes", 9},
-                                                        {"ConstructionNotes", 11}};
+                                                        {"ConstructionNotes", 11},
+                                                        {"DrawingTexts", DrawScaleLabel},
+                                                        {"DrawingTexts", DrawFootMark},
+                                                        {"DrawingTexts", DrawStyleMark},
+                                                        {"HelpTexts", HelpFileMissingAtStart}};
     for (const Table& t : Tables) {
         for (int r = 0; r < t.Count; ++r) {
             SCOPED_TRACE(std::string(t.Name) + " row " + std::to_string(r));
@@ -317,12 +316,12 @@ TEST_F(Texts, CaptionTextsExistExactlyForTheTagsInBothLanguages)
 
 TEST_F(Texts, AccessorsFollowLangIndexAndGiveEmptyOutsideTheTable)
 {
-    LangIndex = 1;
+    SetCurrentLanguage(Language::German);
     EXPECT_EQ(GeneralText(6), "Horizontale Sonnenuhr");
-    LangIndex = 2;
+    SetCurrentLanguage(Language::English);
     EXPECT_EQ(GeneralText(6), "Horizontal Sundial");
     for (int lang : {1, 2}) {
-        LangIndex = static_cast<std::uint8_t>(lang);
+        SetCurrentLanguage(static_cast<Language>(lang));
         for (const Table& t : Tables) {
             EXPECT_EQ(t.Get(-1), "") << t.Name;
             EXPECT_EQ(t.Get(t.Count), "") << t.Name;
@@ -330,10 +329,8 @@ TEST_F(Texts, AccessorsFollowLangIndexAndGiveEmptyOutsideTheTable)
         }
     }
     // No language column outside 1..2.
-    LangIndex = 0;
-    EXPECT_EQ(GeneralText(0), "");
-    LangIndex = 3;
-    EXPECT_EQ(GeneralText(0), "");
+    EXPECT_EQ(GeneralText(0, static_cast<Language>(0)), "");
+    EXPECT_EQ(GeneralText(0, static_cast<Language>(3)), "");
 }
 
 TEST_F(Texts, LangListFillsTheDialTypeNames)
@@ -347,46 +344,52 @@ TEST_F(Texts, LangListFillsTheDialTypeNames)
         {2, {"Horizontal Sundial", "Vertical Sundial", "Inclining Sundial"}},
     };
     for (const Case& c : cases) {
-        LangIndex = c.Lang;
-        LangItems = {"left over"};
-        const TextList& items = LangList(6, 8);
-        EXPECT_EQ(&items, &LangItems);
-        EXPECT_EQ(items, c.Expected) << "LangIndex " << int(c.Lang);
+        EXPECT_EQ(LangList(6, 8, static_cast<Language>(c.Lang)), c.Expected) << "LangIndex " << int(c.Lang);
     }
 }
 
-TEST_F(Texts, LangListWithLastBeforeFirstLeavesTheListEmpty)
+TEST_F(Texts, LangListWithLastBeforeFirstIsEmpty)
 {
-    LangIndex = 2;
-    LangList(6, 8);
-    ASSERT_EQ(LangItems.size(), 3u);
+    SetCurrentLanguage(Language::English);
+    ASSERT_EQ(LangList(6, 8).size(), 3u);
     EXPECT_TRUE(LangList(8, 6).empty());
-    EXPECT_TRUE(LangItems.empty());
     EXPECT_EQ(LangList(7, 7), TextList{"Vertical Sundial"});
 }
 
-TEST_F(Texts, ApplyStartLanguage)
+TEST_F(Texts, EverythingLanguageDependentFollowsTheOneLanguage)
 {
     struct Case {
+        Language Lang;
         bool German;
-        std::uint8_t Lang;
+        int Index;
         int Base;
     };
-    const Case cases[] = {{false, 2, 2000}, {true, 1, 0}, {false, 2, 2000}};
+    const Case cases[] = {{Language::English, false, 2, 2000}, {Language::German, true, 1, 0},
+                          {Language::English, false, 2, 2000}};
     for (const Case& c : cases) {
-        GermanSelected = c.German;
-        ApplyStartLanguage();
-        EXPECT_EQ(LangIndex, c.Lang) << "GermanSelected " << c.German;
-        EXPECT_EQ(ResTextBase, c.Base) << "GermanSelected " << c.German;
-        // The two agree: the base picks the caption texts of the same language.
-        EXPECT_EQ(CaptionText(1 + ResTextBase), LangColumn({"", " &Berechnung", " Start &Calculation"}));
+        SetCurrentLanguage(c.Lang);
+        EXPECT_EQ(GermanSelected(), c.German) << c.Index;
+        EXPECT_EQ(LangIndex(), c.Index);
+        EXPECT_EQ(ResTextBase(), c.Base) << c.Index;
+        // The base picks the caption texts of the same language as the tables.
+        EXPECT_EQ(CaptionText(1 + ResTextBase()), LangColumn({"", " &Berechnung", " Start &Calculation"}));
     }
 }
 
-TEST(TextsStart, GermanIsNotSelectedAtStart)
+TEST(TextsStart, TheProgramStartsInEnglish)
 {
-    // The program always starts in English; the fixture above restores false.
-    EXPECT_FALSE(GermanSelected);
+    // ctest runs each test in a process of its own, so this is the start value.
+    EXPECT_EQ(CurrentLanguage(), Language::English);
+    EXPECT_FALSE(GermanSelected());
+}
+
+TEST(FillIn, NumberedPlacesTakeTheValuesOnce)
+{
+    EXPECT_EQ(FillIn("Help file %1 not found!", {"/x/Gnolvane_e.chm"}), "Help file /x/Gnolvane_e.chm not found!");
+    EXPECT_EQ(FillIn("%2 before %1", {"a", "b"}), "b before a");
+    // A value that holds a place mark stays as it is; a mark without a value too.
+    EXPECT_EQ(FillIn("%1 and %2", {"%2", "x"}), "%2 and x");
+    EXPECT_EQ(FillIn("%3 %", {"a"}), "%3 %");
 }
 
 }  // namespace

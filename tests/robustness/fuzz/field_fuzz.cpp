@@ -2,10 +2,10 @@
 // window: a field chosen by the first byte gets the rest as its text and is
 // left, as when the user tabs out of it. Afterwards every stored input must
 // lie within its range and nothing anywhere may show a NaN or an infinity.
-#include "app/form1.h"
-#include "app/messages.h"
-#include "core/dial_state.h"
-#include "tests/robustness/window_checks.h"
+#include "tests/support/window_parts.h"
+#include "gui/shared/messages.h"
+#include "core/dial_parameters.h"
+#include "tests/support/window_checks.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -47,7 +47,6 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     application = new QApplication(*argc, *argv);
-    InitialiseDefaults();
     SetMessageDisplay([](const std::string&, const std::string&, MsgIcon) {});
     form = new TForm1;
     form->show();
@@ -63,12 +62,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const Field& field = Fields[data[0] % std::size(Fields)];
     // The second bit of the first byte switches the longitude correction.
-    DialData.LongCorrection = (data[0] / 24) % 2 == 1;
+    form->State.DialData.LongCorrection = (data[0] / 24) % 2 == 1;
     QLineEdit* edit = form->*field.edit;
     edit->setText(QString::fromLatin1(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1)));
-    form->Guarded([&] { (form->*field.exit)(edit); });
+    Guarded([&] { (form->*field.exit)(edit); });
 
-    const std::string state = StateOutOfRange();
+    const std::string state = StateOutOfRange(form->State);
     if (!state.empty()) {
         std::fprintf(stderr, "%s out of range after %s\n", state.c_str(), edit->objectName().toUtf8().constData());
         std::abort();

@@ -1,0 +1,21 @@
+// Angle helpers shared by the computations, and the obliquity of the
+// ecliptic in the two values the program uses.
+#pragma once
+
+// The sun's greatest declination as the hour-line table and the sun-on-dial
+// period use it: the hour-angle limit of the table and the sweep of the
+// period were worked out with 23.45, and their printed results follow it.
+inline constexpr double TableObliquity = 23.45;
+// The solstice curves of the dial drawing: today's mean obliquity (23.436)
+// to two decimals, so the curves lie where the sun really is.
+inline constexpr double DrawingObliquity = 23.44;
+
+// Wraps an angle in degrees into (-180, 180].
+double Wrap180(double angle);
+
+// Angle of the point (x, y) in degrees, in (-180, 180]. Unlike std::atan2 a
+// point on the negative x axis gives +180 whatever the sign of its zero.
+double Atan2Deg(double y, double x);
+
+// Nearest integer, an exact half going to the even neighbour.
+int RoundHalfEven(double x);

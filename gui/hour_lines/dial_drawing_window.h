@@ -1,0 +1,80 @@
+// The window that draws the dial of the hour-line page to scale, and prints
+// and exports it at full size.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+#include "hour_angles/dial_geometry.h"
+#include "gui/hour_lines/dial_sheet.h"
+
+class QCheckBox;
+class QDoubleSpinBox;
+class QLabel;
+class QPushButton;
+
+// Asks for the name of a file to save; an empty name means cancelled.
+using SaveFileChooser = std::function<QString(QWidget* parent, const QString& caption, const QString& suggestedName,
+                                              const QString& filter)>;
+
+// Installs another chooser (tests answer it themselves; nullptr restores the
+// file dialog) and returns the one that was installed before.
+SaveFileChooser SetSaveFileChooser(SaveFileChooser chooser);
+
+// The sheet fitted into the widget.
+class DialView : public QWidget {
+public:
+    explicit DialView(QWidget* parent = nullptr);
+    void SetSheet(const DialSheet* sheet);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    const DialSheet* sheet_ = nullptr;
+};
+
+class DialDrawingWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit DialDrawingWindow(QWidget* parent = nullptr);
+
+    // Draws this dial from now on.
+    void SetDial(const DialParameters& dial);
+    // Draws the dial again in the current language.
+    void Refresh();
+
+    const DrawingOptions& Options() const { return options_; }
+    void SetOptions(const DrawingOptions& options);
+    const DialDrawing& Drawing() const { return drawing_; }
+    const DialSheet& Sheet() const { return sheet_; }
+
+    // The printer dialog, then the drawing at full size over as many sheets
+    // as the printer's page needs.
+    void PrintClick();
+    // One PDF page of the drawing's own size.
+    void SavePdfClick();
+    void SaveSvgClick();
+
+    QLabel *WidthLabel = nullptr, *HeightLabel = nullptr, *FootXLabel = nullptr, *FootYLabel = nullptr,
+           *GnomonLabel = nullptr;
+    QDoubleSpinBox *FaceWidth = nullptr, *FaceHeight = nullptr, *FootX = nullptr, *FootY = nullptr,
+                   *GnomonLength = nullptr;
+    QCheckBox* FootCentred = nullptr;
+    QPushButton *PrintButton = nullptr, *PdfButton = nullptr, *SvgButton = nullptr;
+    DialView* View = nullptr;
+
+private:
+    void ReadInputs();
+    void ShowOptions();
+    void Relabel();
+    QString ChooseFile(int captionRow, int filterRow, const QString& suffix);
+
+    DialParameters dial_;
+    DrawingOptions options_;
+    DialDrawing drawing_{};
+    DialSheet sheet_;
+    bool showing_ = false;
+};

@@ -1,0 +1,435 @@
+#include "gui/hour_lines/hour_line_page.h"
+
+#include "core/number_text.h"
+#include "gui/hour_lines/dial_drawing_window.h"
+#include "gui/printing/qt_print_canvas.h"
+#include "gui/shared/controls.h"
+#include "gui/shared/messages.h"
+#include "gui/shared/number_fields.h"
+#include "gui/shared/widgets.h"
+#include "gui/shared/window_state.h"
+#include "hour_angles/sun_on_dial.h"
+#include "printing/construction_data.h"
+#include "printing/reports.h"
+#include "text/texts.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+const int GridColumnWidths[] = {84, 84, 3, 84, 84, 3, 84, 84, 2, 84, 84};
+constexpr int GridColumns = 11;
+constexpr int GridRows = 47;
+
+// The five number fields of the page: range, range text, stored value and
+// the format the field shows after its check.
+struct HourPageField {
+    double min, max;
+    const char* rangeText;
+    double TDialData::*value;
+    int width, decimals;
+};
+
+const HourPageField* FieldOf(const HourLinePage& page, const QLineEdit* field)
+{
+    static const HourPageField latitude{-90, 90, "[-90, ... ,+90]", &TDialData::Latitude, 8, 4};
+    static const HourPageField longitude{-180, 180, "[-180, ... ,+180]", &TDialData::Longitude, 8, 4};
+    static const HourPageField zone{-180, 180, "[-180, ... ,+180]", &TDialData::ZoneMeridian, 8, 4};
+    static const HourPageField declination{-180, 180, "[-180, ... ,+180]", &TDialData::Declination, 8, 4};
+    static const HourPageField inclination{0, 180, "[0, ... ,180]", &TDialData::Inclination, 5, 3};
+    if (field == page.EdLat) return &latitude;
+    if (field == page.EdLong) return &longitude;
+    if (field == page.EdZon) return &zone;
+    if (field == page.EdDekl) return &declination;
+    if (field == page.EdInkl) return &inclination;
+    return nullptr;
+}
+
+} // namespace
+
+HourLinePage::HourLinePage(const PageServices& services, QWidget* parent)
+    : QWidget(parent), services_(services), state_(services.State)
+{
+    Named(this, "TabM4", 42);
+    BuildControls();
+    for (QLineEdit* edit : {EdLat, EdLong, EdZon, EdDekl, EdInkl})
+        services_.Fields.Add(edit, [this](QLineEdit* field) { EdExit4(field); });
+}
+
+void HourLinePage::BuildControls()
+{
+    auto* pageLayout = new QVBoxLayout(this);
+    pageLayout->setContentsMargins(4, 4, 4, 4);
+    Pan4 = MakePanel(this, "Pan4");
+    Pan4->setProperty("HelpContext", 6);
+    pageLayout->addWidget(Pan4);
+    auto* layout = new QVBoxLayout(Pan4);
+
+    // Dial type, plane and site.
+    auto* top = new QHBoxLayout;
+    layout->addLayout(top);
+    Rg4 = Named(new RadioGroup(Pan4), "Rg4", 40);
+    Rg4->setTitle(QStringLiteral("  Type of sundial  "));
+    Rg4->SetItems({"Horizontal Sundial", "Vertical Sundial", "Inclining Sundial"});
+    top->addWidget(Rg4, 0, Qt::AlignTop);
+
+    auto* typeColumn = new QVBoxLayout;
+    top->addLayout(typeColumn);
+    lUhrtyp = MakeLabel(Pan4, "lUhrtyp", 24);
+    lUhrtyp2 = MakeLabel(Pan4, "lUhrtyp2", 28);
+    QFont typeFont = lUhrtyp2->font();
+    typeFont.setBold(true);
+    typeFont.setPixelSize(18);
+    lUhrtyp2->setFont(typeFont);
+    ChBLKorr = Named(new QCheckBox(Pan4), "ChBLKorr", 34);
+    ChBLKorr->setChecked(true);
+    typeColumn->addWidget(lUhrtyp2);
+    typeColumn->addWidget(lUhrtyp);
+    typeColumn->addSpacing(6);
+    typeColumn->addWidget(ChBLKorr);
+    PLang2 = Named(new QFrame(Pan4), "PLang2");
+    auto* longitudeGrid = new QGridLayout(PLang2);
+    longitudeGrid->setContentsMargins(0, 0, 0, 0);
+    Label49 = MakeLabel(PLang2, "Label49", 31);
+    EdLong = MakeNumberField(PLang2, "EdLong");
+    Label48 = MakeLabel(PLang2, "Label48", 32);
+    EdZon = MakeNumberField(PLang2, "EdZon");
+    Label50 = MakeLabel(PLang2, "Label50", 33);
+    longitudeGrid->addWidget(Label49, 0, 0);
+    longitudeGrid->addWidget(EdLong, 0, 1);
+    longitudeGrid->addWidget(Label48, 1, 0);
+    longitudeGrid->addWidget(EdZon, 1, 1);
+    longitudeGrid->addWidget(Label50, 2, 0, 1, 2);
+    typeColumn->addWidget(PLang2);
+    typeColumn->addStretch();
+    top->addSpacing(12);
+
+    auto* planeGrid = new QGridLayout;
+    top->addLayout(planeGrid);
+    Label42 = MakeLabel(Pan4, "Label42", 30);
+    EdLat = MakeNumberField(Pan4, "EdLat");
+    Label43 = MakeLabel(Pan4, "Label43", 38);
+    EdDekl = MakeNumberField(Pan4, "EdDekl");
+    Label44 = MakeLabel(Pan4, "Label44", 39);
+    EdInkl = MakeNumberField(Pan4, "EdInkl");
+    Label43->setBuddy(EdDekl);
+    Label44->setBuddy(EdInkl);
+    planeGrid->addWidget(Label42, 0, 0);
+    planeGrid->addWidget(EdLat, 0, 1);
+    planeGrid->addWidget(Label43, 1, 0);
+    planeGrid->addWidget(EdDekl, 1, 1);
+    planeGrid->addWidget(Label44, 2, 0);
+    planeGrid->addWidget(EdInkl, 2, 1);
+    planeGrid->setRowStretch(3, 1);
+    top->addSpacing(12);
+
+    auto* buttons = new QVBoxLayout;
+    top->addLayout(buttons);
+    BitBtnCalc = MakeButton(Pan4, "BitBtnCalc", 1, QStyle::SP_DialogApplyButton);
+    BitBtnDruck = MakeButton(Pan4, "BitBtnDruck", 3, QStyle::SP_FileDialogDetailedView);
+    BitBtnDraw = MakeButton(Pan4, "BitBtnDraw", 4, QStyle::SP_FileDialogContentsView);
+    // Like printing, the drawing waits for a calculation, so that it always
+    // shows the dial of the table on the page.
+    BitBtnDraw->setEnabled(false);
+    buttons->addWidget(BitBtnCalc);
+    buttons->addWidget(BitBtnDruck);
+    buttons->addWidget(BitBtnDraw);
+    buttons->addStretch();
+    top->addStretch();
+
+    // Sun on the dial and construction values.
+    auto* sunRow = new QHBoxLayout;
+    layout->addLayout(sunRow);
+    LSunOn = MakeLabel(Pan4, "LSunOn", 49);
+    Lvon = MakeLabel(Pan4, "Lvon", 0, QStringLiteral(" ----"));
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    Lvon->setFont(fixed);
+    sunRow->addWidget(LSunOn);
+    sunRow->addWidget(Lvon, 1);
+    Memo1 = Named(new QPlainTextEdit(Pan4), "Memo1");
+    Memo1->setReadOnly(true);
+    Memo1->setFont(fixed);
+    Memo1->setFocusPolicy(Qt::ClickFocus);
+    Memo1->setFixedHeight(QFontMetrics(fixed).lineSpacing() * 4 + 14);
+    Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
+    layout->addWidget(Memo1);
+
+    // Hour range and the table.
+    auto* tableRow = new QHBoxLayout;
+    layout->addLayout(tableRow, 1);
+    Panel9 = MakePanel(Pan4, "Panel9");
+    auto* range = new QVBoxLayout(Panel9);
+    Label51 = MakeLabel(Panel9, "Label51", 35);
+    cStart = Named(new QComboBox(Panel9), "cStart");
+    Label52 = MakeLabel(Panel9, "Label52", 36);
+    cEnd = Named(new QComboBox(Panel9), "cEnd");
+    Label38 = MakeLabel(Panel9, "Label38", 37);
+    cLinPst = Named(new QComboBox(Panel9), "cLinPst");
+    cLinPst->addItems({"60 min", "30 min", "15 min", "10 min"});
+    Label56 = MakeLabel(Panel9, "Label56", 36);
+    Label56->hide();
+    for (QWidget* widget : std::initializer_list<QWidget*>{Label51, cStart, Label52, cEnd, Label38, cLinPst, Label56})
+        range->addWidget(widget);
+    range->addStretch();
+    Panel9->setFixedWidth(200);
+    tableRow->addWidget(Panel9);
+
+    StrGrWinkel = Named(new StringGrid(GridColumns, GridRows, Pan4), "StrGrWinkel");
+    StrGrWinkel->setFont(fixed);
+    QFont headingFont = font();
+    headingFont.setPixelSize(11);
+    StrGrWinkel->horizontalHeader()->setFont(headingFont);
+    // Headings wrap onto two lines so that they fit the designed column widths.
+    StrGrWinkel->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
+    StrGrWinkel->horizontalHeader()->setFixedHeight(QFontMetrics(headingFont).lineSpacing() * 2 + 8);
+    StrGrWinkel->setStyleSheet(QStringLiteral("QTableWidget { background: #ffffe1; }"));
+    StrGrWinkel->verticalHeader()->setDefaultSectionSize(QFontMetrics(fixed).height() + 6);
+    for (int column = 0; column < GridColumns; ++column)
+        StrGrWinkel->setColumnWidth(column, GridColumnWidths[column]);
+    StrGrWinkel->setMaximumWidth(753);
+    StrGrWinkel->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* copy = new QAction(StrGrWinkel);
+    copy->setObjectName("GridCopy");
+    SetTag(copy, 5);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetShortcut);
+    StrGrWinkel->addAction(copy);
+    connect(copy, &QAction::triggered, StrGrWinkel, &StringGrid::CopySelection);
+    tableRow->addWidget(StrGrWinkel, 1);
+
+    setTabOrder(Rg4, ChBLKorr);
+    setTabOrder(ChBLKorr, EdLat);
+    setTabOrder(EdLat, EdLong);
+    setTabOrder(EdLong, EdZon);
+    setTabOrder(EdZon, cStart);
+    setTabOrder(cStart, cEnd);
+    setTabOrder(cEnd, cLinPst);
+    setTabOrder(cLinPst, EdDekl);
+    setTabOrder(EdDekl, EdInkl);
+    setTabOrder(EdInkl, BitBtnCalc);
+    setTabOrder(BitBtnCalc, BitBtnDruck);
+    setTabOrder(BitBtnDruck, BitBtnDraw);
+
+    connect(BitBtnCalc, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnCalculate(); }); });
+    connect(BitBtnDruck, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnDruckClick(); }); });
+    connect(BitBtnDraw, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnDrawClick(); }); });
+    connect(Rg4, &RadioGroup::Clicked, this, [this] { Guarded([this] { Rg4Click(); }); });
+    connect(ChBLKorr, &QCheckBox::toggled, this, [this] { Guarded([this] { ChBLKorrClick(); }); });
+    for (QComboBox* box : {cStart, cEnd, cLinPst})
+        connect(box, &QComboBox::activated, this, [this, box] { Guarded([this, box] { cLinPstClick(box); }); });
+}
+
+void HourLinePage::ShowStartValues()
+{
+    const TDialData& d = state_.DialData;
+    TextList hourItems;
+    for (int hour = 1; hour <= 23; ++hour)
+        hourItems.push_back(FormatFixed(2, 0, hour) + ":00");
+    for (QComboBox* box : {cStart, cEnd}) {
+        box->clear();
+        for (const std::string& item : hourItems)
+            box->addItem(Text(item));
+    }
+
+    EdInkl->setText(Text(FormatFixed(7, 2, d.Inclination)));
+    EdDekl->setText(Text(FormatFixed(7, 2, d.Declination)));
+    EdLong->setText(Text(FormatFixed(8, 3, d.Longitude)));
+    EdZon->setText(Text(FormatFixed(8, 3, d.ZoneMeridian)));
+    EdLat->setText(Text(FormatFixed(8, 3, d.Latitude)));
+
+    ShowDialType();
+    lUhrtyp2->setText(Text(GeneralText(6 + DialTypeIndex(state_.Type))));
+
+    cStart->setCurrentIndex(state_.StartHour - 1);
+    cEnd->setCurrentIndex(state_.EndHour - 1);
+    cLinPst->setCurrentIndex(d.IntervalIndex);
+    BitBtnDruck->setEnabled(false);
+}
+
+void HourLinePage::ShowDialType()
+{
+    Rg4->SetItemIndex(DialTypeIndex(state_.Type));
+}
+
+bool HourLinePage::HasResult() const
+{
+    return !StrGrWinkel->Cell(1, 1).isEmpty();
+}
+
+void HourLinePage::BitBtnCalculate()
+{
+    services_.ReadPageInputs();
+    const TDialData& d = state_.DialData;
+    ChBLKorr->setChecked(d.LongCorrection);
+
+    calculated_ = state_.HourLineDial();
+    const FacePose pose = FacePoseOf(calculated_);
+    sunOnText_ = SunOnDial(d.Latitude, pose.Declination, pose.Inclination).Text;
+    Lvon->setText(Text(sunOnText_ + "   " + GeneralText(26)));
+    PLang2->setVisible(ChBLKorr->isChecked());
+
+    const DialAngleSet angles = ComputeDialAngles(calculated_);
+    ShowConstructionValues(angles);
+    ShowTable(angles);
+
+    BitBtnDruck->setEnabled(true);
+    BitBtnDraw->setEnabled(true);
+    services_.ResultShown();
+    UpdateDialDrawing();
+}
+
+void HourLinePage::ShowConstructionValues(const DialAngleSet& angles)
+{
+    const std::string degrees = GeneralText(1);
+    TextList memoLines;
+    memoLines.push_back("  " + GeneralText(2) + FormatFixed(8, 3, angles.SubstyleAngle) + " " + degrees);
+    memoLines.push_back("  " + GeneralText(3) + FormatFixed(8, 3, angles.StyleHeight) + " " + degrees);
+    memoLines.push_back("  " + GeneralText(4) + HoursText(angles.SubstyleHourAngle / 60 + 3));
+    if (calculated_.Type != DialType::Horizontal)
+        memoLines.push_back(GeneralText(25) + " " + FormatFixed(8, 3, angles.NoonLineAngle) + degrees);
+    QStringList memo;
+    for (const std::string& line : memoLines)
+        memo << Text(line);
+    Memo1->setPlainText(memo.join('\n'));
+}
+
+void HourLinePage::ShowTable(const DialAngleSet& angles)
+{
+    for (int group = 0; group < 4; ++group) {
+        StrGrWinkel->SetCell(3 * group, 0, Text(GeneralText(0) + " [hh;mm]"));
+        StrGrWinkel->SetCell(3 * group + 1, 0, Text(GeneralText(1) + " [dd.dddd]"));
+    }
+    for (int row = 1; row < StrGrWinkel->RowCount(); ++row)
+        for (int column = 0; column < GridColumns; ++column)
+            StrGrWinkel->SetCell(column, row, QString());
+
+    const int startHour = calculated_.StartHour;
+    const bool tenMinutes = LinesPerHourMinusOne(calculated_.IntervalIndex) == 5;
+    for (const HourLine& line : angles.Lines) {
+        const QString time = QString::number(line.Hour) + ":" +
+                             (line.Index == 0 ? QStringLiteral("00") : QString::number(line.Minute));
+        const QString angle = line.Shown ? Text(FormatFixed(9, 4, line.Angle)) : QStringLiteral("  -----  ");
+        int row = line.Hour - startHour + 1;
+        int column = 3 * line.Index;
+        if (tenMinutes) {
+            row = 2 * (line.Hour - startHour) + 1;
+            if (line.Index >= 4) {
+                ++row;
+                column = 3 * line.Index - 6;
+                StrGrWinkel->SetCell(0, row, QStringLiteral(" "));
+            }
+        }
+        if (row < StrGrWinkel->RowCount()) {
+            StrGrWinkel->SetCell(column, row, time);
+            StrGrWinkel->SetCell(column + 1, row, angle);
+        }
+    }
+}
+
+void HourLinePage::EdExit4(QLineEdit* field)
+{
+    const HourPageField* input = FieldOf(*this, field);
+    if (!input)
+        return;
+    double value = 0;
+    bool failed = false;
+    services_.Fields.ReadEditValue(field, value, failed);
+    const bool accepted = !failed && value >= input->min && value <= input->max;
+    if (!accepted) {
+        if (state_.MessagesEnabled) {
+            ShowMessage(GeneralText(20) + input->rangeText + " !", BoxCaption(BoxError), MsgIcon::Error);
+            services_.Fields.FocusEdit(field);
+        }
+    } else {
+        state_.DialData.*(input->value) = value;
+    }
+    field->setText(Text(FormatFixed(input->width, input->decimals, state_.DialData.*(input->value))));
+    if (accepted)
+        BitBtnCalculate();
+}
+
+void HourLinePage::Rg4Click()
+{
+    const DialType previous = state_.Type;
+    state_.Type = DialTypeFromIndex(Rg4->ItemIndex());
+    lUhrtyp2->setText(Text(GeneralText(6 + DialTypeIndex(state_.Type))));
+    if (state_.Type != previous)
+        BitBtnCalculate();
+
+    const auto paint = [](QLineEdit* edit, bool editable) {
+        QPalette palette = edit->palette();
+        palette.setColor(QPalette::Base, editable ? QPalette().color(QPalette::Base) : QColor(0xd4, 0xd0, 0xc8));
+        edit->setPalette(palette);
+    };
+    paint(EdDekl, state_.Type != DialType::Horizontal);
+    paint(EdInkl, state_.Type == DialType::Inclining);
+}
+
+void HourLinePage::cLinPstClick(QComboBox* box)
+{
+    const int index = box->currentIndex();
+    if (box == cLinPst) {
+        if (index != state_.DialData.IntervalIndex) {
+            state_.DialData.IntervalIndex = static_cast<std::uint8_t>(index);
+            BitBtnCalculate();
+        }
+    } else if (box == cStart) {
+        if (index + 1 != state_.StartHour) {
+            state_.StartHour = index + 1;
+            BitBtnCalculate();
+        }
+    } else if (box == cEnd) {
+        if (index + 1 != state_.EndHour) {
+            state_.EndHour = index + 1;
+            BitBtnCalculate();
+        }
+    }
+}
+
+void HourLinePage::ChBLKorrClick()
+{
+    TDialData& d = state_.DialData;
+    const bool previous = d.LongCorrection;
+    d.LongCorrection = ChBLKorr->isChecked();
+    PLang2->setVisible(d.LongCorrection);
+    if (d.LongCorrection != previous)
+        BitBtnCalculate();
+}
+
+void HourLinePage::BitBtnDruckClick()
+{
+    const Language language = CurrentLanguage();
+    HourLineReport report;
+    report.DialTitle = lUhrtyp2->text().toStdString();
+    report.SunOnCaption = LSunOn->text().toStdString();
+    report.SunOnText = sunOnText_;
+    report.ConstructionLines = BuildConstructionDataForDial(calculated_, language);
+    report.GridCell = [this](int column, int row) { return StrGrWinkel->Cell(column, row).toStdString(); };
+    report.Lang = language;
+    PrintWithDialog(this, [&](PrintCanvas& canvas) { ReportLines = PrintHourLineReport(canvas, report); });
+}
+
+void HourLinePage::BitBtnDrawClick()
+{
+    if (!DrawingWindow)
+        DrawingWindow = new DialDrawingWindow(this);
+    DrawingWindow->SetDial(calculated_);
+    DrawingWindow->show();
+    DrawingWindow->raise();
+    DrawingWindow->activateWindow();
+}
+
+void HourLinePage::UpdateDialDrawing()
+{
+    if (DrawingWindow)
+        DrawingWindow->SetDial(calculated_);
+}

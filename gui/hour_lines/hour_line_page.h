@@ -1,0 +1,77 @@
+// The page "Angles of Hour Lines" (TabM4): the dial's inputs, the table of
+// hour-line angles with the construction values and the sun on the dial,
+// its printout and the drawing window.
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+
+#include "core/dial_parameters.h"
+#include "hour_angles/dial_angles.h"
+
+#include "gui/shared/page_services.h"
+
+class DialDrawingWindow;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class RadioGroup;
+class StringGrid;
+
+class HourLinePage : public QWidget {
+public:
+    explicit HourLinePage(const PageServices& services, QWidget* parent = nullptr);
+
+    // The start-up values in the fields and choices.
+    void ShowStartValues();
+    // Re-reads the dial type choice from the state (every calculation does).
+    void ShowDialType();
+    // Whether the table holds a calculation.
+    bool HasResult() const;
+    // Redraws the drawing window, when it is open, in the current language.
+    void UpdateDialDrawing();
+    // The dial that the table shows, as it was calculated.
+    const DialParameters& CalculatedDial() const { return calculated_; }
+
+    // --- Handlers ---
+    void BitBtnCalculate();
+    void EdExit4(QLineEdit* field);
+    void Rg4Click();
+    void cLinPstClick(QComboBox* box);
+    void ChBLKorrClick();
+    void BitBtnDruckClick();
+    void BitBtnDrawClick();
+
+    QFrame *Pan4 = nullptr, *Panel9 = nullptr, *PLang2 = nullptr;
+    RadioGroup* Rg4 = nullptr;
+    QLabel *lUhrtyp = nullptr, *lUhrtyp2 = nullptr;
+    QCheckBox* ChBLKorr = nullptr;
+    QLabel *Label42 = nullptr, *Label49 = nullptr, *Label48 = nullptr, *Label50 = nullptr;
+    QLineEdit *EdLat = nullptr, *EdLong = nullptr, *EdZon = nullptr, *EdDekl = nullptr, *EdInkl = nullptr;
+    QLabel *Label43 = nullptr, *Label44 = nullptr;
+    QLabel *Label51 = nullptr, *Label52 = nullptr, *Label56 = nullptr, *Label38 = nullptr;
+    QComboBox *cStart = nullptr, *cEnd = nullptr, *cLinPst = nullptr;
+    QPushButton *BitBtnCalc = nullptr, *BitBtnDruck = nullptr;
+    QPushButton* BitBtnDraw = nullptr;  // opens the dial drawing
+    QPointer<DialDrawingWindow> DrawingWindow;
+    QLabel *LSunOn = nullptr, *Lvon = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    StringGrid* StrGrWinkel = nullptr;
+
+    // The lines of the last printout's listing, as printed.
+    TextList ReportLines;
+
+private:
+    void BuildControls();
+    void ShowTable(const DialAngleSet& angles);
+    void ShowConstructionValues(const DialAngleSet& angles);
+
+    PageServices services_;
+    WindowState& state_;
+    DialParameters calculated_;
+    std::string sunOnText_;
+};

@@ -1,0 +1,33 @@
+// How each kind of line and text of the dial sheet looks, the same on
+// screen, in SVG and on paper, and the sheet's font.
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include "printing/canvas.h"
+
+// The legend's scale bar and each printed sheet's, mm.
+inline constexpr double ScaleBarLength = 100.0;
+inline constexpr double ScaleBarThickness = 1.5;
+
+// Kinds of line; each has its width and dash pattern, and a colour on screen.
+enum class SheetPen { Face, Hour, PartHour, Noon, Substyle, DateLine, Marker, ScaleBar, Tick };
+
+struct PenStyle {
+    double Width;  // mm
+    LineDash Dash;
+    QColor Colour;
+};
+
+PenStyle StyleOf(SheetPen pen);
+
+// A face every system here has (fonts-freefont-ttf); screen, SVG and the
+// printed sheets measure and draw the same letters.
+inline constexpr const char* SheetFontFamily = "FreeSans";
+
+QFont SheetFont(bool bold, int pixelSize);
+
+// Width in mm of a text in the sheet's font with a cell `height` mm high.
+double SheetTextWidth(const QString& text, double height, bool bold);

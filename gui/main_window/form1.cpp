@@ -1,0 +1,289 @@
+#include "gui/main_window/form1.h"
+
+#include "gui/help/about_panel.h"
+#include "gui/help/help_system.h"
+#include "gui/hour_lines/hour_line_page.h"
+#include "gui/pictures/picture_loader.h"
+#include "gui/printing/qt_print_canvas.h"
+#include "gui/reconstruction/equinox_page.h"
+#include "gui/reconstruction/field_checks.h"
+#include "gui/reconstruction/three_line_page.h"
+#include "gui/reconstruction/two_line_page.h"
+#include "gui/shared/accessibility.h"
+#include "gui/shared/controls.h"
+#include "gui/shared/messages.h"
+#include "gui/shared/number_fields.h"
+#include "gui/shared/widgets.h"
+#include "text/texts.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TForm1::PictureReader TForm1::ReadPicture = LoadPictureResource;
+
+WindowPlacement PlaceWindow(int screenWidth, int screenHeight)
+{
+    WindowPlacement placement{0, 0, 1010, 740, false};
+    placement.Left = (screenWidth - placement.Width) / 3;
+    placement.Top = (screenHeight - placement.Height) / 3;
+    placement.Maximized = placement.Top < 1 || placement.Left < 1;
+    return placement;
+}
+
+TForm1::TForm1()
+{
+    setObjectName("Form1");
+    resize(1024, 759);
+    QFont font = this->font();
+    font.setPixelSize(13);
+    setFont(font);
+
+    PanB3 = new QTabWidget(this);
+    PanB3->setObjectName("PanB3");
+    SetTag(PanB3, 25);
+    PanB3->setProperty("HelpContext", 5);
+    setCentralWidget(PanB3);
+
+    BuildMenu();
+    BuildPages();
+
+    PanB3->setCurrentWidget(TabM2);
+    connect(PanB3, &QTabWidget::currentChanged, this, [this] { Guarded([this] { PanB3Change(); }); });
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    FormDestroy();
+}
+
+void TForm1::BuildMenu()
+{
+    MainMenu1 = menuBar();
+    MainMenu1->setObjectName("MainMenu1");
+    const auto addItem = [this](QMenu* menu, const char* name, const char* caption) {
+        QAction* action = menu->addAction(QString::fromUtf8(caption));
+        action->setObjectName(name);
+        return action;
+    };
+    Datei1 = MainMenu1->addMenu(QStringLiteral("    &File    "));
+    Datei1->setObjectName("Datei1");
+    PrinterSetup1 = addItem(Datei1, "PrinterSetup1", "Printer &Setup ...");
+    PrintResult1 = addItem(Datei1, "PrintResult1", "&Print  Result");
+    N1 = Datei1->addSeparator();
+    N1->setObjectName("N1");
+    N1->setText("-");
+    Quit1 = addItem(Datei1, "Quit1", "&Quit");
+    Quit1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
+
+    Hilfe1 = MainMenu1->addMenu(QStringLiteral("    &Help    "));
+    Hilfe1->setObjectName("Hilfe1");
+    Help1 = addItem(Hilfe1, "Help1", "  &Help");
+    Help1->setShortcut(QKeySequence(Qt::Key_F1));
+    Help1->setShortcutContext(Qt::ApplicationShortcut);
+    Language1 = Hilfe1->addMenu(QStringLiteral("  &Language ..."));
+    Language1->setObjectName("Language1");
+    English1 = addItem(Language1, "English1", "&English");
+    English1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    English1->setCheckable(true);
+    English1->setChecked(true);
+    GErman1 = addItem(Language1, "GErman1", "&German");
+    GErman1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    GErman1->setCheckable(true);
+    N2 = Hilfe1->addSeparator();
+    N2->setObjectName("N2");
+    N2->setText("-");
+    About1 = addItem(Hilfe1, "About1", "  &About");
+
+    connect(PrinterSetup1, &QAction::triggered, this, [this] { Guarded([this] { PrinterSetup1Click(); }); });
+    connect(PrintResult1, &QAction::triggered, this, [this] { Guarded([this] { PrintResult1Click(); }); });
+    connect(Quit1, &QAction::triggered, this, [this] { Quit1Click(); });
+    connect(Help1, &QAction::triggered, this, [this] { Guarded([this] { Help1Click(); }); });
+    connect(English1, &QAction::triggered, this, [this] { Guarded([this] { English1Click(English1); }); });
+    connect(GErman1, &QAction::triggered, this, [this] { Guarded([this] { English1Click(GErman1); }); });
+    connect(About1, &QAction::triggered, this, [this] { Guarded([this] { pAbout->About1Click(); }); });
+}
+
+void TForm1::BuildPages()
+{
+    fields_ = new NumberFields([this] { focusNextPrevChild(true); }, this);
+    services_ = std::make_unique<PageServices>(PageServices{State, *fields_, [this] { ReadPageInputs(); },
+                                                            [this] { ShowInputs(); }, [this] { ClearResults(); },
+                                                            [this] { PrintResult1->setEnabled(true); }});
+    const PageServices& services = *services_;
+    TabM4 = new HourLinePage(services);
+    PanB3->addTab(TabM4, QStringLiteral(" Angles of Hour Lines "));
+    TabM1 = new TwoLinePage(services, [this] { return Picture(0); });
+    PanB3->addTab(TabM1, QStringLiteral("Dial Shows no Longitude Correction "));
+    TabM2 = new ThreeLinePage(services, [this] { return Picture(1); });
+    PanB3->addTab(TabM2, QStringLiteral("Dial Shows Longitude Correction "));
+    TabM3 = new EquinoxPage(services, [this] { return Picture(2); });
+    PanB3->addTab(TabM3, QStringLiteral(" Method Equinoxes   "));
+    // The two line pages share their first two lines.
+    TabM1->SetMirror({TabM2->EStLi1, TabM2->EStLi2, TabM2->EstWi1, TabM2->EstWi2});
+    TabM2->SetMirror({TabM1->EZeit1, TabM1->EZeit2, TabM1->EWi1, TabM1->EWi2});
+    pAbout = new AboutPanel(this);
+}
+
+QImage TForm1::Picture(int index)
+{
+    static constexpr struct {
+        int resource;
+        bool eightBitColour;
+    } order[] = {{200, false}, {100, true}, {400, true}};
+    // A damaged picture is skipped silently, and so are those after it.
+    while (picturesRead_ <= index && picturesRead_ < 3) {
+        const QImage image = ReadPicture(order[picturesRead_].resource, order[picturesRead_].eightBitColour);
+        if (image.isNull()) {
+            picturesRead_ = 3;
+            break;
+        }
+        pictures_[picturesRead_++] = image;
+    }
+    return pictures_[index];
+}
+
+void TForm1::FormCreate()
+{
+    // The caption is built once, in German.
+    WindowCaption = LangColumn(ConstructionNotes[10], Language::German) + ", vers. 1.08";
+    setWindowTitle(QString::fromStdString(WindowCaption));
+
+    TabM4->ShowStartValues();
+    SetUpHelp();
+    RelabelControls(ResTextBase());
+    TabM4->Rg4Click();
+    SetAccessibleNames(this);
+}
+
+void TForm1::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    if (!activated_) {
+        activated_ = true;
+        Guarded([this] { FormActivate(); });
+    }
+}
+
+void TForm1::FormActivate()
+{
+    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->size() : QSize(1280, 1024);
+    const WindowPlacement placement = PlaceWindow(screenSize.width(), screenSize.height());
+    resize(placement.Width, placement.Height);
+    move(placement.Left, placement.Top);
+    if (placement.Maximized)
+        showMaximized();
+
+    State.MessagesEnabled = false;
+    ShowInputs();
+    ReadPageInputs();
+    ClearResults();
+    State.MessagesEnabled = true;
+}
+
+void TForm1::FormDestroy()
+{
+    CloseHelp();
+}
+
+void TForm1::closeEvent(QCloseEvent* event)
+{
+    pAbout->hide();
+    QMainWindow::closeEvent(event);
+}
+
+void TForm1::Quit1Click()
+{
+    close();
+}
+
+void TForm1::PrinterSetup1Click()
+{
+    RunPrinterDialog(this);
+}
+
+void TForm1::PrintResult1Click()
+{
+    QWidget* page = PanB3->currentWidget();
+    if (page == TabM1)
+        TabM1->PrintResult();
+    else if (page == TabM2)
+        TabM2->PrintResult();
+    else if (page == TabM3)
+        TabM3->PrintResult();
+    else if (page == TabM4)
+        TabM4->BitBtnDruckClick();
+}
+
+void TForm1::ShowInputs()
+{
+    pAbout->Lhlp->setText(QString::fromStdString(WindowCaption));
+    TabM1->ShowInputs();
+    TabM2->ShowInputs();
+    TabM3->ShowInputs();
+    TabM4->ChBLKorr->setChecked(State.DialData.LongCorrection);
+}
+
+void TForm1::ReadPageInputs()
+{
+    QWidget* page = PanB3->currentWidget();
+    if (page == TabM3)
+        TabM3->ReadInputs();
+    if (page == TabM1)
+        TabM1->ReadInputs();
+    if (page == TabM2) {
+        TabM2->ReadInputs();
+        ShowInputs();
+    }
+    if (page == TabM4)
+        TabM4->ShowDialType();
+
+    // The hour-line page's fields are checked on every page, not stored.
+    HourLinePage& h = *TabM4;
+    const std::vector<CheckedField> hourFields = HourFieldChecks(h.EdLat, h.EdLong, h.EdZon, h.EdDekl, h.EdInkl);
+    const auto check = [&](QLineEdit* field) { CheckField(*services_, field, hourFields, Reporting::WhenEnabled); };
+    check(h.EdLat);
+    if (State.DialData.LongCorrection) {
+        check(h.EdLong);
+        check(h.EdZon);
+    }
+    check(h.EdDekl);
+    check(h.EdInkl);
+}
+
+void TForm1::ClearResults()
+{
+    PrintResult1->setEnabled(false);
+    TabM1->ClearResults();
+    TabM2->ClearResults();
+    TabM3->ClearResults();
+}
+
+void TForm1::PanB3Change()
+{
+    ReadPageInputs();
+    QWidget* page = PanB3->currentWidget();
+    bool hasResult = false;
+    if (page == TabM1)
+        hasResult = TabM1->HasResult();
+    else if (page == TabM2)
+        hasResult = TabM2->HasResult();
+    else if (page == TabM3)
+        hasResult = TabM3->HasResult();
+    else if (page == TabM4)
+        hasResult = TabM4->HasResult();
+    PrintResult1->setEnabled(hasResult);
+}

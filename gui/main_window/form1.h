@@ -1,0 +1,114 @@
+// The main window: the menu, the page control with the four pages, the
+// language switch, help and the operations every page shares. The pages own
+// their controls and handlers.
+#pragma once
+
+#include <QImage>
+#include <QMainWindow>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "gui/shared/page_services.h"
+#include "gui/shared/window_state.h"
+
+class AboutPanel;
+class EquinoxPage;
+class HourLinePage;
+class NumberFields;
+class QAction;
+class QMenu;
+class QMenuBar;
+class QTabWidget;
+class THookHelpSystem;
+class ThreeLinePage;
+class TwoLinePage;
+
+class TForm1 : public QMainWindow {
+public:
+    TForm1();
+    ~TForm1() override;
+
+    // --- Frame and pages ---
+    QTabWidget* PanB3 = nullptr;
+    HourLinePage* TabM4 = nullptr;
+    TwoLinePage* TabM1 = nullptr;
+    ThreeLinePage* TabM2 = nullptr;
+    EquinoxPage* TabM3 = nullptr;
+    AboutPanel* pAbout = nullptr;
+
+    // --- Menu ---
+    QMenuBar* MainMenu1 = nullptr;
+    QMenu *Datei1 = nullptr, *Hilfe1 = nullptr, *Language1 = nullptr;
+    QAction *PrinterSetup1 = nullptr, *PrintResult1 = nullptr, *N1 = nullptr, *Quit1 = nullptr;
+    QAction *Help1 = nullptr, *English1 = nullptr, *GErman1 = nullptr, *N2 = nullptr, *About1 = nullptr;
+
+    // What the window holds between events.
+    WindowState State;
+
+    // --- Handlers ---
+    void FormCreate();
+    void FormActivate();
+    void FormDestroy();
+    void PanB3Change();
+    void Quit1Click();
+    void PrinterSetup1Click();
+    void PrintResult1Click();
+
+    // --- Operations every page shares ---
+    void ShowInputs();
+    void ReadPageInputs();
+    void ClearResults();
+
+    // --- Language ---
+    void English1Click(QObject* sender);
+    void RelabelControls(int base);
+    void ApplyMenuTexts();
+
+    // --- Help ---
+    void SetUpHelp();
+    void CloseHelp();
+    void Help1Click();
+
+    // Where the pictures come from: resource number and 8-bit colour
+    // decoding in, a null image on any failure. Tests replace it.
+    using PictureReader = std::function<QImage(int number, bool eightBitColour)>;
+    static PictureReader ReadPicture;
+
+    // The folder the help files are looked for in: the program's own folder
+    // unless tests name another.
+    static QString ProgramFolder;
+
+    // The window caption built at creation.
+    std::string WindowCaption;
+    // The help component; replaced at each language switch.
+    std::unique_ptr<THookHelpSystem> HelpViewer;
+    std::string HelpDir;
+
+    NumberFields& Fields() { return *fields_; }
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void BuildMenu();
+    void BuildPages();
+    QImage Picture(int index);
+
+    NumberFields* fields_ = nullptr;
+    std::unique_ptr<PageServices> services_;
+    // The pictures in the order they are shown; a damaged one hides those
+    // after it. Decoded when their page is first shown.
+    QImage pictures_[3];
+    int picturesRead_ = 0;
+    bool activated_ = false;
+};
+
+// Window placement on activation, a pure function of the screen size.
+struct WindowPlacement {
+    int Left, Top, Width, Height;
+    bool Maximized;
+};
+WindowPlacement PlaceWindow(int screenWidth, int screenHeight);

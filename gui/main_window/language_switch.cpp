@@ -1,0 +1,84 @@
+// Relabelling of the window for the current language, and the switch itself.
+#include "gui/help/help_system.h"
+#include "gui/hour_lines/hour_line_page.h"
+#include "gui/main_window/form1.h"
+#include "gui/shared/accessibility.h"
+#include "gui/shared/controls.h"
+#include "gui/shared/widgets.h"
+#include "text/texts.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTabWidget>
+
+void TForm1::RelabelControls(int base)
+{
+    for (QObject* component : findChildren<QObject*>()) {
+        const int tag = TagOf(component);
+        if (tag == 0)
+            continue;
+        const QString caption = QString::fromStdString(CaptionText(tag + base));
+        if (auto* label = qobject_cast<QLabel*>(component)) {
+            label->setText(caption);
+        } else if (auto* group = qobject_cast<RadioGroup*>(component)) {
+            group->setTitle(caption);
+            if (tag == 40)
+                group->SetItems(LangList(6, 8));
+        } else if (auto* button = qobject_cast<QAbstractButton*>(component)) {
+            button->setText(caption);
+        } else if (auto* action = qobject_cast<QAction*>(component)) {
+            action->setText(caption);
+        } else if (auto* widget = qobject_cast<QWidget*>(component)) {
+            const int page = PanB3->indexOf(widget);
+            if (page >= 0)
+                PanB3->setTabText(page, caption);
+        }
+    }
+}
+
+void TForm1::ApplyMenuTexts()
+{
+    const char* const* texts = GermanSelected() ? MenuTextsGerman : MenuTextsEnglish;
+    GErman1->setChecked(GermanSelected());
+    English1->setChecked(!GermanSelected());
+
+    int entry = 0;
+    const auto next = [&] { return QString::fromUtf8(texts[entry++]); };
+    for (QAction* top : MainMenu1->actions()) {
+        top->setText(next());
+        if (!top->menu())
+            continue;
+        for (QAction* item : top->menu()->actions()) {
+            if (item->isSeparator())
+                continue;
+            item->setText(next());
+            if (!item->menu())
+                continue;
+            for (QAction* below : item->menu()->actions())
+                if (!below->isSeparator())
+                    below->setText(next());
+        }
+    }
+}
+
+void TForm1::English1Click(QObject* sender)
+{
+    if (sender == GErman1)
+        SetCurrentLanguage(Language::German);
+    else if (sender == English1)
+        SetCurrentLanguage(Language::English);
+    const std::string helpFile = HelpDir + (GermanSelected() ? "Ditrov_d.chm" : "Ditrov_e.chm");
+    HelpViewer.reset();
+    HtmlHelpCloseAll();
+    RelabelControls(ResTextBase());
+    HelpViewer = std::make_unique<THookHelpSystem>(HelpDir, "", 0);
+    HelpViewer->HelpFile = helpFile;
+    ApplyMenuTexts();
+    TabM4->Rg4Click();
+    TabM4->UpdateDialDrawing();
+    SetAccessibleNames(this);
+}

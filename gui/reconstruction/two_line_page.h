@@ -1,0 +1,65 @@
+// The page "Sundial without Longitude Correction" (TabM1): wall deviation
+// and latitude of a vertical dial from two measured hour lines.
+#pragma once
+
+#include <QWidget>
+
+#include "core/dial_parameters.h"
+#include "gui/reconstruction/page_frame.h"
+#include "gui/shared/page_services.h"
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The first two lines' fields of the other line page, written again when
+// this page's check stores a line.
+struct MirroredLines {
+    QLineEdit *Time1, *Time2, *Angle1, *Angle2;
+};
+
+class TwoLinePage : public QWidget {
+public:
+    TwoLinePage(const PageServices& services, PictureSource picture, QWidget* parent = nullptr);
+
+    void SetMirror(const MirroredLines& mirror) { mirror_ = mirror; }
+
+    void ShowInputs();
+    // Re-reads the page's fields through their checks.
+    void ReadInputs();
+    void ClearResults();
+    bool HasResult() const;
+    void PrintResult();
+
+    // --- Handlers ---
+    void EdExit(QLineEdit* field);
+    void BitBtn2Click();
+
+    QFrame *Pan1 = nullptr, *Panel1 = nullptr, *P1 = nullptr, *PanB1 = nullptr;
+    QLabel *LTitel1 = nullptr, *Label54 = nullptr;
+    QLineEdit *EZeit1 = nullptr, *EWi1 = nullptr, *EZeit2 = nullptr, *EWi2 = nullptr, *Edit1 = nullptr,
+              *Edit2 = nullptr;
+    QLabel *LStuWi3 = nullptr, *LStuLi3 = nullptr, *LStuwi2 = nullptr, *Lstuli2 = nullptr, *Label9 = nullptr,
+           *Label27 = nullptr;
+    QLabel *Label6 = nullptr, *Label7 = nullptr, *LInfo2 = nullptr;
+    QLabel *lP11 = nullptr, *Label4 = nullptr, *Label3 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QLabel *Label1 = nullptr, *Label5 = nullptr, *Label2 = nullptr;
+    QLabel *L1Decl = nullptr, *L1LKorr = nullptr, *L1Lat2 = nullptr;
+    QLabel* Image1 = nullptr;
+
+    // The lines of the last printout's listing, as printed.
+    TextList ReportLines;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildControls();
+
+    PageServices services_;
+    PictureSource picture_;
+    bool pictureShown_ = false;
+    MirroredLines mirror_{};
+};

@@ -1,0 +1,93 @@
+#include "gui/shared/number_fields.h"
+
+#include "core/number_text.h"
+#include "gui/shared/messages.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+NumberFields::NumberFields(std::function<void()> focusNext, QObject* parent)
+    : QObject(parent), focusNext_(std::move(focusNext))
+{
+}
+
+void NumberFields::Add(QLineEdit* field, ExitCheck check)
+{
+    checks_[field] = std::move(check);
+    field->installEventFilter(this);
+}
+
+bool NumberFields::EdKeyPress(QLineEdit* edit, QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        focusNext_();
+        return true;
+    }
+    if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
+        return false;  // moves the focus as everywhere else
+    if (event->matches(QKeySequence::Paste))
+        return true;
+    const QString typed = event->text();
+    if (typed.isEmpty() || (event->modifiers() & Qt::ControlModifier))
+        return false;  // keys that type nothing, and editing shortcuts, keep their work
+    if (typed == ",") {
+        edit->insert(".");
+        return true;
+    }
+    const QChar c = typed.at(0);
+    const bool passes = typed.size() == 1 && ((c.isDigit() && c.unicode() < 128) || c == '-' ||
+                                              c == '.' || c == '\b');
+    return !passes;
+}
+
+bool NumberFields::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    const auto check = edit ? checks_.find(edit) : checks_.end();
+    if (check == checks_.end())
+        return QObject::eventFilter(watched, event);
+
+    if (event->type() == QEvent::KeyPress)
+        return EdKeyPress(edit, static_cast<QKeyEvent*>(event));
+    if (event->type() == QEvent::FocusOut) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Only a move of the focus inside the window counts as leaving a field.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && !refocusing_)
+            Guarded([&] { check->second(edit); });
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void NumberFields::FocusEdit(QLineEdit* edit)
+{
+    // While the focus is taken back, the field it leaves is not checked.
+    refocusing_ = true;
+    edit->setFocus(Qt::OtherFocusReason);
+    refocusing_ = false;
+}
+
+void NumberFields::ReadEditValue(QLineEdit* edit, double& value, bool& failed)
+{
+    failed = false;
+    const std::string text = edit->text().toStdString();
+    if (text.empty()) {
+        edit->setText(QString::fromStdString(FormatFixed(7, 2, value)));
+        return;
+    }
+    double read = value;
+    switch (ParseNumber(text, read)) {
+    case NumberParse::Ok:
+        value = read;
+        break;
+    case NumberParse::Syntax:
+        FocusEdit(edit);
+        failed = true;
+        edit->clear();
+        break;
+    case NumberParse::OutOfRange:
+        FocusEdit(edit);
+        failed = true;
+        break;
+    }
+}

@@ -1,0 +1,391 @@
+// The help component and its window, on the help files the build compiled.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextFragment>
+#include <QToolButton>
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "gui/shared/messages.h"
+#include "core/dial_parameters.h"
+#include "help_reader/chm_archive.h"
+#include "help/help_contexts.h"
+#include "gui/help/help_system.h"
+#include "text/texts.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string HelpDir = GNOLVANE_HELP_DIR;
+
+struct Message {
+    std::string Text;
+    std::string Caption;
+    MsgIcon Icon;
+};
+
+class HelpSystemTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetCurrentLanguage(Language::English);
+        PreviousDisplay = SetMessageDisplay(
+            [this](const std::string& text, const std::string& caption, MsgIcon icon) {
+                Messages.push_back({text, caption, icon});
+            });
+    }
+
+    void TearDown() override
+    {
+        HtmlHelpCloseAll();
+        SetMessageDisplay(PreviousDisplay);
+    }
+
+    static QWidget* HelpWindowWidget()
+    {
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (widget->objectName() == "HelpWindow") return widget;
+        return nullptr;
+    }
+
+    static QTextBrowser* Browser()
+    {
+        QWidget* window = HelpWindowWidget();
+        return window ? window->findChild<QTextBrowser*>("HelpBrowser") : nullptr;
+    }
+
+    std::vector<Message> Messages;
+    MessageDisplay PreviousDisplay;
+};
+
+// The text of the <title> of a page of the file.
+std::string PageTitle(const std::string& file, const std::string& topic)
+{
+    const ChmArchive archive(file);
+    const std::optional<std::string> page = archive.Read(topic);
+    if (!page) return {};
+    std::smatch match;
+    if (!std::regex_search(*page, match, std::regex("<title>([^<]*)</title>"))) return {};
+    return match[1];
+}
+
+struct TopicCase {
+    const char* File;
+    int Context;
+    const char* Topic;
+};
+
+const TopicCase TopicCases[] = {
+    {"Gnolvane_e.chm", 0, "/en/index.html"},
+    {"Gnolvane_e.chm", IDH_PAGE_CONTROL, "/en/pages.html"},
+    {"Gnolvane_e.chm", IDH_HOUR_LINE_ANGLES, "/en/hour_lines.html"},
+    {"Gnolvane_e.chm", IDH_TWO_HOUR_LINES, "/en/two_lines.html"},
+    {"Gnolvane_e.chm", IDH_THREE_HOUR_LINES, "/en/three_lines.html"},
+    {"Gnolvane_e.chm", IDH_METHOD_EQUINOXES, "/en/equinoxes.html"},
+    {"Gnolvane_d.chm", 0, "/de/index.html"},
+    {"Gnolvane_d.chm", IDH_PAGE_CONTROL, "/de/pages.html"},
+    {"Gnolvane_d.chm", IDH_HOUR_LINE_ANGLES, "/de/hour_lines.html"},
+    {"Gnolvane_d.chm", IDH_TWO_HOUR_LINES, "/de/two_lines.html"},
+    {"Gnolvane_d.chm", IDH_THREE_HOUR_LINES, "/de/three_lines.html"},
+    {"Gnolvane_d.chm", IDH_METHOD_EQUINOXES, "/de/equinoxes.html"},
+    {"Ditrov_e.chm", 0, "/en/index.html"},
+    {"Ditrov_e.chm", IDH_HOUR_LINE_ANGLES, "/en/hour_lines.html"},
+    {"Ditrov_e.chm", IDH_METHOD_EQUINOXES, "/en/equinoxes.html"},
+    {"Ditrov_d.chm", 0, "/de/index.html"},
+    {"Ditrov_d.chm", IDH_TWO_HOUR_LINES, "/de/two_lines.html"},
+    {"Ditrov_d.chm", IDH_THREE_HOUR_LINES, "/de/three_lines.html"},
+};
+
+TEST_F(HelpSystemTest, EachContextShowsItsTopicInTheHelpWindow)
+{
+    for (const TopicCase& c : TopicCases) {
+        SCOPED_TRACE(std::string(c.File) + " context " + std::to_string(c.Context));
+        const std::string file = HelpDir + "/" + c.File;
+        THookHelpSystem help(file, "", 0);
+        ASSERT_TRUE(ApplicationHelpContext(c.Context));
+        EXPECT_TRUE(Messages.empty());
+        EXPECT_EQ(CurrentHelpFile(), file);
+        EXPECT_EQ(CurrentHelpTopic(), c.Topic);
+
+        QWidget* window = HelpWindowWidget();
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        ASSERT_NE(Browser(), nullptr);
+        // The page itself came out of the file, not just its name.
+        const std::string title = PageTitle(file, c.Topic);
+        ASSERT_FALSE(title.empty());
+        EXPECT_EQ(Browser()->documentTitle().toStdString(), title);
+    }
+}
+
+TEST_F(HelpSystemTest, PageGetsItsStyleSheetAndPicturesOutOfTheFile)
+{
+    THookHelpSystem help(HelpDir + "/Gnolvane_e.chm", "", 0);
+    ASSERT_TRUE(help.HelpContext(IDH_METHOD_EQUINOXES));
+    QTextDocument* document = Browser()->document();
+
+    // help.css colours the headings navy; without it they would be black.
+    bool sawHeading = false;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        if (block.blockFormat().headingLevel() != 1) continue;
+        sawHeading = true;
+        EXPECT_EQ(block.charFormat().foreground().color(), QColor(0x00, 0x00, 0x80));
+    }
+    EXPECT_TRUE(sawHeading);
+
+    int pictures = 0;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextCharFormat format = it.fragment().charFormat();
+            if (!format.isImageFormat()) continue;
+            const QString name = format.toImageFormat().name();
+            const QVariant data = document->resource(QTextDocument::ImageResource, QUrl(name));
+            QImage image = data.value<QImage>();
+            if (image.isNull()) image = QImage::fromData(data.toByteArray());
+            EXPECT_FALSE(image.isNull()) << name.toStdString();
+            EXPECT_EQ(image.width(), format.toImageFormat().width()) << name.toStdString();
+            ++pictures;
+        }
+    }
+    EXPECT_EQ(pictures, 1);
+}
+
+TEST_F(HelpSystemTest, LinksBackAndContentsNavigateInsideTheFile)
+{
+    THookHelpSystem help(HelpDir + "/Gnolvane_d.chm", "", 0);
+    ASSERT_TRUE(help.HelpContext(0));
+    QWidget* window = HelpWindowWidget();
+    auto* back = window->findChild<QToolButton*>("HelpBack");
+    auto* contents = window->findChild<QToolButton*>("HelpContents");
+    ASSERT_NE(back, nullptr);
+    ASSERT_NE(contents, nullptr);
+    EXPECT_FALSE(back->isEnabled());
+
+    emit Browser()->anchorClicked(QUrl("hour_lines.html"));
+    EXPECT_EQ(CurrentHelpTopic(), "/de/hour_lines.html");
+    EXPECT_EQ(Browser()->documentTitle().toStdString(), "Winkel der Stundenlinien");
+    emit Browser()->anchorClicked(QUrl("conventions.html"));
+    EXPECT_EQ(CurrentHelpTopic(), "/de/conventions.html");
+
+    EXPECT_TRUE(back->isEnabled());
+    back->click();
+    EXPECT_EQ(CurrentHelpTopic(), "/de/hour_lines.html");
+    contents->click();
+    EXPECT_EQ(CurrentHelpTopic(), "/de/index.html");
+    EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(HelpSystemTest, AnotherFileReplacesThePagesOfTheOpenWindow)
+{
+    const std::string english = HelpDir + "/Gnolvane_e.chm";
+    const std::string german = HelpDir + "/Ditrov_d.chm";
+    const std::string sameTopics = HelpDir + "/Ditrov_e.chm";
+    THookHelpSystem help(english, "", 0);
+    ASSERT_TRUE(help.HelpContext(IDH_HOUR_LINE_ANGLES));
+    QWidget* window = HelpWindowWidget();
+
+    help.HelpFile = german;
+    ASSERT_TRUE(help.HelpContext(IDH_HOUR_LINE_ANGLES));
+    EXPECT_EQ(HelpWindowWidget(), window);
+    EXPECT_EQ(CurrentHelpFile(), german);
+    EXPECT_EQ(CurrentHelpTopic(), "/de/hour_lines.html");
+    EXPECT_EQ(Browser()->documentTitle().toStdString(), PageTitle(german, "/de/hour_lines.html"));
+
+    // The same topic name in another file is read again from that file.
+    help.HelpFile = english;
+    ASSERT_TRUE(help.HelpContext(IDH_HOUR_LINE_ANGLES));
+    help.HelpFile = sameTopics;
+    ASSERT_TRUE(help.HelpContext(IDH_HOUR_LINE_ANGLES));
+    EXPECT_EQ(CurrentHelpFile(), sameTopics);
+    EXPECT_EQ(CurrentHelpTopic(), "/en/hour_lines.html");
+}
+
+class DamagedHelpTest : public HelpSystemTest {
+protected:
+    void SetUp() override
+    {
+        HelpSystemTest::SetUp();
+        Folder = fs::temp_directory_path() /
+                 ("gnolvane_help_test_" + std::to_string(reinterpret_cast<std::uintptr_t>(this)));
+        fs::create_directories(Folder);
+    }
+    void TearDown() override
+    {
+        fs::remove_all(Folder);
+        HelpSystemTest::TearDown();
+    }
+    std::string Write(const std::string& name, const std::string& data)
+    {
+        const fs::path path = Folder / name;
+        std::ofstream(path, std::ios::binary) << data;
+        return path.string();
+    }
+    fs::path Folder;
+};
+
+TEST_F(DamagedHelpTest, AFileThatCannotBeShownGivesOneMessage)
+{
+    std::ifstream in(HelpDir + "/Gnolvane_e.chm", std::ios::binary);
+    const std::string real{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    ASSERT_GT(real.size(), 20000u);
+    std::string garbage(5000, '\0');
+    for (std::size_t i = 0; i < garbage.size(); ++i) garbage[i] = static_cast<char>(i * 7919 % 251);
+
+    struct Case {
+        const char* What;
+        std::string File;
+        int Context;
+    };
+    const Case cases[] = {
+        {"no name", "", 0},
+        {"missing file", (Folder / "Gnolvane_e.chm").string(), 0},
+        // What the program keeps when its help file was missing at start.
+        {"folder", Folder.string() + "/", 0},
+        {"empty file", Write("empty.chm", ""), 0},
+        {"garbage", Write("garbage.chm", garbage), IDH_HOUR_LINE_ANGLES},
+        {"cut-off file, default topic", Write("cut.chm", real.substr(0, 9000)), 0},
+        {"cut-off file, context", (Folder / "cut.chm").string(), IDH_TWO_HOUR_LINES},
+        {"unknown context 1", HelpDir + "/Gnolvane_e.chm", 1},
+        {"unknown context 4", HelpDir + "/Gnolvane_d.chm", 4},
+        {"unknown context 10", HelpDir + "/Ditrov_e.chm", 10},
+        {"negative context", HelpDir + "/Ditrov_d.chm", -6},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.What);
+        Messages.clear();
+        THookHelpSystem help(c.File, "", 0);
+        EXPECT_FALSE(ApplicationHelpContext(c.Context));
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_EQ(Messages[0].Caption, BoxCaption(BoxError));
+        EXPECT_EQ(Messages[0].Icon, MsgIcon::Error);
+        EXPECT_NE(Messages[0].Text.find(c.File), std::string::npos) << Messages[0].Text;
+        EXPECT_EQ(HelpWindowWidget(), nullptr);
+    }
+}
+
+TEST_F(DamagedHelpTest, MessagesFollowTheLanguage)
+{
+    const std::string missing = (Folder / "Gnolvane_d.chm").string();
+    THookHelpSystem help(missing, "", 0);
+    SetCurrentLanguage(Language::English);
+    help.HelpContext(0);
+    SetCurrentLanguage(Language::German);
+    help.HelpContext(0);
+    help.HelpFile = HelpDir + "/Gnolvane_d.chm";
+    help.HelpContext(4);
+    ASSERT_EQ(Messages.size(), 3u);
+    EXPECT_NE(Messages[0].Text, Messages[1].Text);
+    EXPECT_EQ(Messages[0].Caption, "Gnolvane - Error!");
+    EXPECT_EQ(Messages[1].Caption, "Gnolvane  -  Fehler!");
+    EXPECT_NE(Messages[1].Text.find("Hilfedatei"), std::string::npos);
+    EXPECT_NE(Messages[2].Text.find("Hilfekontextnummer 4"), std::string::npos);
+}
+
+TEST_F(HelpSystemTest, AFailedRequestLeavesTheOpenTopicAlone)
+{
+    THookHelpSystem help(HelpDir + "/Gnolvane_e.chm", "", 0);
+    ASSERT_TRUE(help.HelpContext(IDH_THREE_HOUR_LINES));
+    EXPECT_FALSE(help.HelpContext(77));
+    help.HelpFile = HelpDir + "/no such file.chm";
+    EXPECT_FALSE(help.HelpContext(0));
+    EXPECT_EQ(Messages.size(), 2u);
+    EXPECT_EQ(CurrentHelpTopic(), "/en/three_lines.html");
+    EXPECT_EQ(CurrentHelpFile(), HelpDir + "/Gnolvane_e.chm");
+}
+
+TEST_F(HelpSystemTest, HelpFileCanBeSetAfterCreation)
+{
+    // The way the program starts: created for the folder, then pointed at
+    // the file.
+    THookHelpSystem help(HelpDir + "/", "", 0);
+    help.HelpFile = HelpDir + "/Gnolvane_e.chm";
+    EXPECT_TRUE(ApplicationHelpContext(0));
+    EXPECT_EQ(CurrentHelpTopic(), "/en/index.html");
+    EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(HelpSystemTest, DestroyingAComponentHandsRequestsBack)
+{
+    EXPECT_FALSE(ApplicationHelpContext(0));  // nobody installed
+    EXPECT_TRUE(Messages.empty());
+
+    auto english = std::make_unique<THookHelpSystem>(HelpDir + "/Gnolvane_e.chm", "", 0);
+    auto german = std::make_unique<THookHelpSystem>(HelpDir + "/Ditrov_d.chm", "", 0);
+    ASSERT_TRUE(ApplicationHelpContext(0));
+    EXPECT_EQ(CurrentHelpTopic(), "/de/index.html");
+
+    german.reset();
+    ASSERT_TRUE(ApplicationHelpContext(IDH_PAGE_CONTROL));
+    EXPECT_EQ(CurrentHelpFile(), HelpDir + "/Gnolvane_e.chm");
+    EXPECT_EQ(CurrentHelpTopic(), "/en/pages.html");
+
+    english.reset();
+    EXPECT_FALSE(ApplicationHelpContext(0));
+    EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(HelpSystemTest, DestroyingOutOfOrderKeepsTheChain)
+{
+    auto first = std::make_unique<THookHelpSystem>(HelpDir + "/Gnolvane_e.chm", "", 0);
+    auto middle = std::make_unique<THookHelpSystem>(HelpDir + "/Gnolvane_d.chm", "", 0);
+    auto last = std::make_unique<THookHelpSystem>(HelpDir + "/Ditrov_e.chm", "", 0);
+
+    middle.reset();
+    ASSERT_TRUE(ApplicationHelpContext(0));
+    EXPECT_EQ(CurrentHelpFile(), HelpDir + "/Ditrov_e.chm");
+
+    last.reset();  // must hand back to the first, not to the destroyed one
+    ASSERT_TRUE(ApplicationHelpContext(0));
+    EXPECT_EQ(CurrentHelpFile(), HelpDir + "/Gnolvane_e.chm");
+
+    first.reset();
+    EXPECT_FALSE(ApplicationHelpContext(0));
+}
+
+TEST_F(HelpSystemTest, CloseAllClosesTheHelpWindow)
+{
+    THookHelpSystem help(HelpDir + "/Gnolvane_e.chm", "", 0);
+    ASSERT_TRUE(help.HelpContext(IDH_HOUR_LINE_ANGLES));
+    ASSERT_NE(HelpWindowWidget(), nullptr);
+
+    HtmlHelpCloseAll();
+    EXPECT_EQ(HelpWindowWidget(), nullptr);
+    EXPECT_EQ(CurrentHelpTopic(), "");
+    EXPECT_EQ(CurrentHelpFile(), "");
+    HtmlHelpCloseAll();  // nothing open: nothing happens
+
+    // The component outlives its windows.
+    ASSERT_TRUE(ApplicationHelpContext(0));
+    EXPECT_EQ(CurrentHelpTopic(), "/en/index.html");
+}
+
+TEST_F(HelpSystemTest, AWindowClosedByTheUserIsOpenedAgain)
+{
+    THookHelpSystem help(HelpDir + "/Gnolvane_e.chm", "", 0);
+    ASSERT_TRUE(help.HelpContext(IDH_TWO_HOUR_LINES));
+    HelpWindowWidget()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(HelpWindowWidget(), nullptr);
+    EXPECT_EQ(CurrentHelpTopic(), "");
+
+    ASSERT_TRUE(help.HelpContext(IDH_TWO_HOUR_LINES));
+    ASSERT_NE(HelpWindowWidget(), nullptr);
+    EXPECT_TRUE(HelpWindowWidget()->isVisible());
+    EXPECT_EQ(CurrentHelpTopic(), "/en/two_lines.html");
+}
+
+} // namespace

@@ -1,0 +1,148 @@
+#include "tests/support/window_fixture.h"
+
+#include "gui/help/about_info.h"
+#include "gui/help/help_system.h"
+#include "gui/help/link_opener.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+std::string ProgramDir()
+{
+    return QDir::toNativeSeparators(QCoreApplication::applicationDirPath()).toStdString() + "/";
+}
+
+} // namespace
+
+// The test program sits beside the help files that the build compiles.
+TEST_F(WindowTest, FindsTheHelpFileBesideTheProgram)
+{
+    EXPECT_TRUE(startMessages.empty());
+    EXPECT_EQ(form->HelpDir, ProgramDir());
+    EXPECT_EQ(form->HelpViewer->HelpFile, ProgramDir() + "Gnolvane_e.chm");
+}
+
+TEST(HelpAtStart, AMissingHelpFileIsReportedOnceWithItsFullPath)
+{
+    std::vector<std::string> texts, captions;
+    const MessageDisplay previous = SetMessageDisplay([&](const std::string& text, const std::string& caption, MsgIcon icon) {
+        texts.push_back(text);
+        captions.push_back(caption);
+        EXPECT_EQ(icon, MsgIcon::Question);
+    });
+    QTemporaryDir empty;
+    TForm1::ProgramFolder = empty.path();
+    {
+        TForm1 form;
+        form.show();
+        QApplication::processEvents();
+        const std::string path = QDir::toNativeSeparators(empty.path()).toStdString() + "/Gnolvane_e.chm";
+        ASSERT_EQ(texts.size(), 1u);
+        EXPECT_EQ(texts[0], "Help file " + path + " not found!");
+        EXPECT_EQ(captions[0], "Gnolvane  -  Information!");
+        EXPECT_EQ(form.HelpViewer->HelpFile, QDir::toNativeSeparators(empty.path()).toStdString() + "/");
+        EXPECT_TRUE(form.isVisible()) << "the program runs on";
+    }
+    TForm1::ProgramFolder.clear();
+    SetMessageDisplay(previous);
+}
+
+TEST_F(WindowTest, HelpOpensTheDefaultTopicOfTheCurrentLanguage)
+{
+    form->Help1->trigger();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(CurrentHelpFile(), ProgramDir() + "Gnolvane_e.chm");
+    EXPECT_EQ(CurrentHelpTopic(), "/en/index.html");
+
+    form->GErman1->trigger();
+    EXPECT_EQ(CurrentHelpTopic(), "") << "the switch closes the help windows";
+    EXPECT_EQ(form->HelpViewer->HelpFile, ProgramDir() + "Ditrov_d.chm");
+    form->Help1->trigger();
+    EXPECT_EQ(CurrentHelpFile(), ProgramDir() + "Ditrov_d.chm");
+    EXPECT_EQ(CurrentHelpTopic(), "/de/index.html");
+
+    form->English1->trigger();
+    form->Help1->trigger();
+    EXPECT_EQ(CurrentHelpFile(), ProgramDir() + "Ditrov_e.chm");
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(WindowTest, F1AsksForHelpWhereverTheFocusIs)
+{
+    QApplication::setActiveWindow(form.get());
+    form->TabM2->EStLi2->setFocus();
+    QTest::keyClick(form->TabM2->EStLi2, Qt::Key_F1);
+    EXPECT_EQ(CurrentHelpTopic(), "/en/index.html");
+    HtmlHelpCloseAll();
+}
+
+TEST_F(WindowTest, HelpWindowsCloseWithTheMainWindow)
+{
+    form->Help1->trigger();
+    ASSERT_FALSE(CurrentHelpTopic().empty());
+    form.reset();
+    EXPECT_EQ(CurrentHelpTopic(), "");
+    EXPECT_FALSE(ApplicationHelpContext(0)) << "no help component is left";
+}
+
+TEST_F(WindowTest, AboutPanelOpensAndClosesByButtonEnterAndEscape)
+{
+    form->About1->trigger();
+    EXPECT_TRUE(form->pAbout->isVisible());
+    EXPECT_EQ(Text(form->pAbout->Lhlp), "  Gnolvane, vers. 1.08");
+    form->About1->trigger();
+    EXPECT_TRUE(form->pAbout->isVisible()) << "About again changes nothing";
+    form->pAbout->Button2->click();
+    EXPECT_FALSE(form->pAbout->isVisible());
+
+    QApplication::setActiveWindow(form.get());
+    for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+        form->About1->trigger();
+        ASSERT_TRUE(form->pAbout->isVisible());
+        QTest::keyClick(form.get(), key);
+        EXPECT_FALSE(form->pAbout->isVisible()) << key;
+    }
+}
+
+TEST_F(WindowTest, LinksGoToTheDesktopOpener)
+{
+    std::vector<std::string> opened;
+    bool works = true;
+    const LinkOpener previous = SetLinkOpener([&](const std::string& target) {
+        opened.push_back(target);
+        return works;
+    });
+    form->About1->trigger();
+    QTest::mouseClick(form->pAbout->Panel6, Qt::LeftButton);
+    QTest::mouseClick(form->pAbout->Panel7, Qt::LeftButton);
+    ASSERT_EQ(opened.size(), 2u);
+    EXPECT_EQ(opened[0], WebAddress);
+    EXPECT_EQ(opened[1], std::string("MAILTO: ") + MailAddress);
+    EXPECT_TRUE(messages.empty());
+
+    works = false;
+    QTest::mouseClick(form->pAbout->Panel7, Qt::LeftButton);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Connection to web not found !");
+    EXPECT_EQ(messages[0].caption, "Gnolvane - Error!");
+    EXPECT_EQ(messages[0].icon, MsgIcon::Warning);
+    EXPECT_TRUE(form->pAbout->isVisible());
+    SetLinkOpener(previous);
+}
+
+TEST_F(WindowTest, LinksLightUpUnderTheMouse)
+{
+    const QColor highlight(0xDF, 0xDF, 0xDF);
+    const auto colour = [](QLabel* link) { return link->palette().color(QPalette::Window); };
+    form->pAbout->Panel7MouseMove(form->pAbout->Panel7);
+    EXPECT_EQ(colour(form->pAbout->Panel7), highlight);
+    EXPECT_NE(colour(form->pAbout->Panel6), highlight);
+    form->pAbout->pAboutMouseMove();
+    EXPECT_NE(colour(form->pAbout->Panel7), highlight);
+}

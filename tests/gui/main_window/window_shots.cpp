@@ -1,0 +1,73 @@
+// Pictures of the window as a user sees it: every page after its
+// calculation, in both languages. Run under a display or xvfb-run:
+//   window_shots <folder>
+#include "tests/support/window_parts.h"
+#include "gui/shared/messages.h"
+#include "core/dial_parameters.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QPushButton>
+#include <QDir>
+#include <QTabWidget>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+void Save(QWidget& window, const QString& folder, const QString& name)
+{
+    QApplication::processEvents();
+    const QString path = QDir(folder).filePath(name + ".png");
+    window.grab().save(path);
+    std::printf("%s\n", qPrintable(path));
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication application(argc, argv);
+    const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    QDir().mkpath(folder);
+    SetMessageDisplay([](const std::string& text, const std::string&, MsgIcon) {
+        std::printf("message: %s\n", text.c_str());
+    });
+    TForm1 form;
+    form.show();
+    QApplication::processEvents();
+    Save(form, folder, "start");
+
+    for (const char* language : {"en", "de"}) {
+        if (QString(language) == "de")
+            form.GErman1->trigger();
+        form.PanB3->setCurrentWidget(form.TabM4);
+        form.TabM4->BitBtnCalculate();
+        Save(form, folder, QString("hour_lines_15min_%1").arg(language));
+        form.TabM4->cStart->setCurrentIndex(0);
+        form.TabM4->cLinPstClick(form.TabM4->cStart);
+        form.TabM4->cLinPst->setCurrentIndex(3);
+        form.TabM4->cLinPstClick(form.TabM4->cLinPst);
+        Save(form, folder, QString("hour_lines_10min_%1").arg(language));
+        form.TabM4->cStart->setCurrentIndex(2);
+        form.TabM4->cLinPstClick(form.TabM4->cStart);
+        form.TabM4->cLinPst->setCurrentIndex(2);
+        form.TabM4->cLinPstClick(form.TabM4->cLinPst);
+
+        form.PanB3->setCurrentWidget(form.TabM1);
+        form.TabM1->BitBtn2Click();
+        Save(form, folder, QString("two_lines_%1").arg(language));
+        form.PanB3->setCurrentWidget(form.TabM2);
+        form.TabM2->BitBtn2Click();
+        Save(form, folder, QString("three_lines_%1").arg(language));
+        form.PanB3->setCurrentWidget(form.TabM3);
+        form.TabM3->BitBtn3Click();
+        Save(form, folder, QString("equinoxes_%1").arg(language));
+        form.pAbout->About1Click();
+        Save(form, folder, QString("about_%1").arg(language));
+        form.pAbout->Button2Click();
+    }
+    return 0;
+}

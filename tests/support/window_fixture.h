@@ -1,0 +1,59 @@
+// A fresh main window per test, started as the program starts it, with the
+// message boxes recorded instead of shown.
+#pragma once
+
+#include "gui/shared/messages.h"
+#include "tests/support/window_checks.h"
+#include "tests/support/window_parts.h"
+#include "text/texts.h"
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+struct RecordedMessage {
+    std::string text;
+    std::string caption;
+    MsgIcon icon;
+};
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SetCurrentLanguage(Language::English);
+        previousDisplay_ = SetMessageDisplay([this](const std::string& text, const std::string& caption, MsgIcon icon) {
+            messages.push_back({text, caption, icon});
+        });
+        form = std::make_unique<TForm1>();
+        form->show();
+        QApplication::processEvents();
+        startMessages = messages;
+        messages.clear();
+    }
+
+    void TearDown() override
+    {
+        form.reset();
+        SetMessageDisplay(previousDisplay_);
+        SetCurrentLanguage(Language::English);
+    }
+
+    static std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
+    static std::string Text(const QLabel* label) { return label->text().toStdString(); }
+    std::string Cell(int column, int row) const { return form->TabM4->StrGrWinkel->Cell(column, row).toStdString(); }
+
+    void ShowPage(QWidget* page) { form->PanB3->setCurrentWidget(page); }
+    QString FirstNonFinite() const { return ::FirstNonFinite(*form); }
+
+    std::unique_ptr<TForm1> form;
+    std::vector<RecordedMessage> messages;
+    std::vector<RecordedMessage> startMessages;
+
+private:
+    MessageDisplay previousDisplay_;
+};
