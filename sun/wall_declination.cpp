@@ -83,9 +83,9 @@ WallFromReading FromLight(const SunMoment& moment, const SunInSky& sun, double l
     beside.Tt2 += step;
     beside.Ut2 += step;
     const double besideAzimuth = SunSeenFrom(SunAt(beside), latitude, longitude).Azimuth;
-    const double leftOfSun = sun.Azimuth + 90;
-    const bool sunInFront = std::cos((besideAzimuth - leftOfSun) * ERFA_DD2R) > 0;
-    return {ReadingError::None, Wrap180(sunInFront ? leftOfSun : sun.Azimuth - 90), std::nullopt};
+    const double quarterClockwise = sun.Azimuth + 90;
+    const bool sunInFront = std::cos((besideAzimuth - quarterClockwise) * ERFA_DD2R) > 0;
+    return {ReadingError::None, Wrap180(sunInFront ? quarterClockwise : sun.Azimuth - 90), std::nullopt};
 }
 
 // Errors of the values themselves, before the sun is looked at.
