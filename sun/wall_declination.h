@@ -90,8 +90,9 @@ struct WallMeasurement {
     std::optional<double> LeanSpread;
 };
 
-// The declination from the readings. The mean is taken around the median,
-// so readings on both sides of +-180 (a north wall) average correctly. The
+// The declination from the readings. They are averaged within half a turn
+// of their direction on the circle, so readings on both sides of +-180 (a
+// north wall) average correctly. The
 // sigma of the outlier test is robust, 1.4826 times the median absolute
 // deviation from the median, so one bad reading does not widen it; it is
 // held at 0.1 degree or more, below which shadow marks (blurred by the
