@@ -6,6 +6,7 @@ GNOLVANE_PACKAGES=(
   qt6-base-dev qt6-svg-dev libgl-dev
   libjpeg62-turbo-dev libchm-dev fp-utils-3.2.2
   libgtest-dev libbenchmark-dev
+  liberfa-dev libeigen3-dev libdxflib-dev
   xvfb xauth poppler-utils fonts-freefont-ttf fonts-urw-base35
   clang libclang-rt-14-dev valgrind time locales
 )
