@@ -4,16 +4,20 @@
 //   ninja help_images && QT_QPA_PLATFORM=offscreen bin/help_images <repo>/help/images
 //
 // Angles in the drawings follow the program's rules: hour-line angles are
-// counted from the downward vertical, counterclockwise positive as seen by
-// someone facing the dial.
+// counted from the downward vertical (on a level face from the noon line),
+// counterclockwise positive as seen by someone facing the dial. The hour-line
+// angles of the sign pictures are those the program's table gives.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
+#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QString>
 #include <QtMath>
 
+#include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -93,7 +97,7 @@ QImage NewImage(int w, int h)
     return image;
 }
 
-// A vertical dial: hour lines from M, the plumb line, and the angles of two
+// A vertical dial: hour lines from S, the plumb line, and the angles of two
 // lines, one on each side.
 QImage DrawAngles()
 {
@@ -128,9 +132,9 @@ QImage DrawAngles()
     Label(p, m + Direction(a1 / 2) * 112 + QPointF(-20, 0), "a1 < 0", Line1, 14);
     Label(p, m + Direction(a2 / 2) * 148 + QPointF(18, 0), "a2 > 0", Line2, 14);
 
-    // The style's foot and the sense of positive angles.
+    // The meeting point S and the sense of positive angles.
     Dot(p, m, Ink);
-    Label(p, m + QPointF(-16, -14), "M", Ink, 15, true);
+    Label(p, m + QPointF(-16, -14), "S", Ink, 15, true);
     const QPointF sense(300, 50);
     AngleArc(p, sense, 22, -60, 60, Navy);
     Label(p, sense + QPointF(0, 1), "+", Navy, 18, true);
@@ -278,7 +282,7 @@ QImage DrawEquinox()
     Dot(p, p2, Line2);
     Dot(p, o, Ink);
     Dot(p, m, Ink);
-    Label(p, m + QPointF(-16, -12), "M", Ink, 15, true);
+    Label(p, m + QPointF(-16, -12), "S", Ink, 15, true);
     Label(p, o + QPointF(-12, -14), "O", Ink, 15, true);
 
     // Dimension lines for s1 and s2, a little above the equinoctial line.
@@ -306,6 +310,374 @@ QImage DrawEquinox()
     return image;
 }
 
+
+// Texts of the pictures that differ between the languages.
+struct PictureTexts {
+    QString SeenFacingWall, SeenFromAbove, SeenFacingFace, SideView;
+    QString MorningPositive, AfternoonNegative, MorningNegative, AfternoonPositive;
+    QString North, South, East, West;
+    QString NoonLine, Down, DownSlope;
+    QString ToNorthPole, ToSouthPole, HeightPositive, HeightNegative, Inclination;
+    QString EastWestRule, LongitudeRule, DeclinationExample;
+    QString Style, Substyle, Gnomon, Template, StyleHeight, Face;
+};
+
+PictureTexts EnglishTexts()
+{
+    return {"seen facing the wall", "seen from above", "seen facing the face", "side view",
+            "morning: angles > 0", "afternoon: angles < 0", "morning: angles < 0",
+            "afternoon: angles > 0", "north", "south", "east", "west",
+            "noon line", "straight down", "down the slope",
+            "to the north celestial pole", "to the south celestial pole", "style height > 0", "style height < 0",
+            "inclination",
+            "declination and longitude: east \u2212, west +", "longitude: east \u2212, west +", "declination \u221230",
+            "style", "sub-style", "gnomon G", "triangle template", "style height", "face"};
+}
+
+PictureTexts GermanTexts()
+{
+    return {"Blick auf die Wand", "von oben gesehen", "Blick auf das Zifferblatt", "von der Seite",
+            "Vormittag: Winkel > 0", "Nachmittag: Winkel < 0", "Vormittag: Winkel < 0",
+            "Nachmittag: Winkel > 0", "Nord", "S\u00fcd", "Ost", "West",
+            "Mittagslinie", "lotrecht nach unten", "Falllinie abw\u00e4rts",
+            "zum n\u00f6rdlichen Himmelspol", "zum s\u00fcdlichen Himmelspol", "Polstabh\u00f6he > 0",
+            "Polstabh\u00f6he < 0", "Inklination",
+            "Wandabweichung und L\u00e4nge: Osten \u2212, Westen +", "L\u00e4nge: Osten \u2212, Westen +",
+            "Wandabweichung \u221230",
+            "Polstab", "Substilare", "Gnomon G", "Dreieck-Schablone", "Polstabh\u00f6he", "Fl\u00e4che"};
+}
+
+// A centred label on a patch of `ground`, so that lines under it do not
+// cross the text.
+void BoxedLabel(QPainter& p, QPointF at, const QString& text, const QColor& color, const QColor& ground,
+                int pixels = 13)
+{
+    const QFont font = LabelFont(pixels, true);
+    const QFontMetricsF metrics(font);
+    const double width = metrics.horizontalAdvance(text) + 6, height = metrics.height();
+    p.fillRect(QRectF(at.x() - width / 2, at.y() - height / 2, width, height), ground);
+    Label(p, at, text, color, pixels, true);
+}
+
+// `zero` turned by the hour-line angle a (degrees), counterclockwise as the
+// viewer of the picture sees it (image y points down).
+QPointF Turned(QPointF zero, double a)
+{
+    const double r = qDegreesToRadians(a);
+    return {zero.x() * qCos(r) + zero.y() * qSin(r), -zero.x() * qSin(r) + zero.y() * qCos(r)};
+}
+
+// An arc around `centre` from angle a0 to a1 (counted from `zero` like the
+// hour lines), with an arrow at a1.
+void TurnArc(QPainter& p, QPointF centre, QPointF zero, double radius, double a0, double a1, const QColor& color)
+{
+    QPainterPath path;
+    const int steps = 40;
+    for (int i = 0; i <= steps; ++i) {
+        const QPointF point = centre + Turned(zero, a0 + (a1 - a0) * i / steps) * radius;
+        if (i == 0)
+            path.moveTo(point);
+        else
+            path.lineTo(point);
+    }
+    p.setPen(QPen(color, 1.6));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+    const QPointF tip = centre + Turned(zero, a1) * radius;
+    const QPointF before = centre + Turned(zero, a1 - (a1 > a0 ? 2 : -2)) * radius;
+    ArrowHead(p, tip, tip - before, color);
+}
+
+// Left-aligned text with its baseline at `at`.
+void Text(QPainter& p, QPointF at, const QString& text, const QColor& color, int pixels = 13, bool bold = false)
+{
+    p.setFont(LabelFont(pixels, bold));
+    p.setPen(color);
+    p.drawText(at, text);
+}
+
+struct HourLineSet {
+    double Angle;
+    const char* Label;
+};
+
+// The face of a dial as its viewer sees it: a fan of hour lines from S with
+// their hours around it, the zero direction, and the angles of one morning
+// and one afternoon line. `sense` places the sign of positive angles.
+void DialFacePanel(QPainter& p, const QRectF& face, const QColor& ground, QPointF s, QPointF zero,
+                   const std::vector<HourLineSet>& lines, int morning, int afternoon, const QString& zeroText,
+                   QPointF sense)
+{
+    constexpr double Reach = 150;
+    p.fillRect(face, ground);
+    p.setPen(QPen(Faint, 1));
+    p.drawRect(face);
+    p.setPen(QPen(Ink, 1.4, Qt::DashLine));
+    p.drawLine(s, s + zero * (Reach + 34));
+    Label(p, s + zero * (Reach + 46), zeroText, Ink, 12, true);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const bool marked = int(i) == morning || int(i) == afternoon;
+        const QColor color = int(i) == morning ? Line1 : (int(i) == afternoon ? Line2 : QColor(0x70, 0x70, 0x70));
+        p.setPen(QPen(color, marked ? 2.4 : 1.1));
+        const QPointF d = Turned(zero, lines[i].Angle);
+        p.drawLine(s, s + d * Reach);
+        Label(p, s + d * (Reach + 13), lines[i].Label, marked ? color : Ink, marked ? 14 : 12, marked);
+    }
+
+    const double aMorning = lines[morning].Angle, aAfternoon = lines[afternoon].Angle;
+    TurnArc(p, s, zero, 70, 0, aMorning, Line1);
+    TurnArc(p, s, zero, 104, 0, aAfternoon, Line2);
+    const auto signedText = [](double a) {
+        return (a < 0 ? QString::fromUtf8("\u2212") : QStringLiteral("+")) + QString::number(std::fabs(a), 'f', 2) +
+               QChar(0x00B0);
+    };
+    BoxedLabel(p, s + Turned(zero, aMorning / 2) * 86, signedText(aMorning), Line1, ground);
+    BoxedLabel(p, s + Turned(zero, aAfternoon / 2) * 122, signedText(aAfternoon), Line2, ground);
+    Dot(p, s, Ink);
+    Label(p, s - zero * 14 + Turned(zero, 90) * 12, "S", Ink, 15, true);
+
+    // The sense of positive angles, as the viewer sees it.
+    TurnArc(p, sense, QPointF(0, 1), 15, -70, 250, Navy);
+    Label(p, sense, "+", Navy, 16, true);
+}
+
+// A compass seen from above with the signs of east and west, and optionally
+// a wall in plan whose face looks 30 degrees east of south.
+void SignPanel(QPainter& p, QPointF c, const PictureTexts& t, bool withWall)
+{
+    p.setPen(QPen(Faint, 1, Qt::DotLine));
+    p.drawLine(c + QPointF(0, -32), c + QPointF(0, 32));
+    p.drawLine(c + QPointF(-44, 0), c + QPointF(44, 0));
+    Label(p, c + QPointF(0, -42), t.North, Ink, 12, true);
+    Label(p, c + QPointF(0, 43), t.South, Ink, 12, true);
+    Label(p, c + QPointF(76, 0), t.East + QString::fromUtf8(" \u2212"), Line2, 13, true);
+    Label(p, c + QPointF(-76, 0), t.West + " +", Line1, 13, true);
+    if (withWall) {
+        // Plan view: north up, so east is on the right; the face looks 30 degrees east of south.
+        const QPointF normal(qSin(qDegreesToRadians(30.0)), qCos(qDegreesToRadians(30.0)));
+        const QPointF along(normal.y(), -normal.x());
+        p.setPen(QPen(Ink, 5, Qt::SolidLine, Qt::FlatCap));
+        p.drawLine(c - along * 20, c + along * 20);
+        p.setPen(QPen(Navy, 1.8));
+        p.drawLine(c, c + normal * 26);
+        ArrowHead(p, c + normal * 29, normal, Navy);
+        Text(p, c + QPointF(24, 30), t.DeclinationExample, Navy, 12, true);
+    }
+}
+
+// Side view of a face and its style. `faceUp` runs up the face from S and
+// `out` is the face's outward normal; the style leaves S at `height` degrees
+// from the face, up or down the face.
+void StyleSidePanel(QPainter& p, QPointF s, QPointF faceUp, QPointF out, double height, bool styleUpTheFace)
+{
+    const QPointF along = styleUpTheFace ? faceUp : -faceUp;
+    const double h = qDegreesToRadians(std::fabs(height));
+    const QPointF style = along * qCos(h) + out * qSin(h);
+    p.setPen(QPen(Ink, 6, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(s - faceUp * 100, s + faceUp * 30);
+    p.setPen(QPen(Line2, 3));
+    p.drawLine(s, s + style * 115);
+    ArrowHead(p, s + style * 123, style, Line2);
+    p.setPen(QPen(Navy, 1.5));
+    p.setBrush(Qt::NoBrush);
+    QPainterPath arc;
+    for (int i = 0; i <= 30; ++i) {
+        const double a = h * i / 30;
+        const QPointF point = s + (along * qCos(a) + out * qSin(a)) * 46;
+        if (i == 0)
+            arc.moveTo(point);
+        else
+            arc.lineTo(point);
+    }
+    p.drawPath(arc);
+    Dot(p, s, Ink);
+    Label(p, s - out * 14 + faceUp * 6, "S", Ink, 15, true);
+    const QPointF mid = along * qCos(h / 2) + out * qSin(h / 2);
+    const QString value = (height < 0 ? QString::fromUtf8("\u2212") : QStringLiteral("+")) +
+                          QString::number(std::fabs(height), 'f', 2) + QChar(0x00B0);
+    BoxedLabel(p, s + mid * 78 + out * 10, value, Navy, Qt::white);
+}
+
+constexpr int SignsWidth = 680, SignsHeight = 340;
+const QRectF SignsFace(10, 24, 340, 280);
+
+QImage DrawSignsVertical(const PictureTexts& t)
+{
+    QImage image = NewImage(SignsWidth, SignsHeight);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A wall facing due south at latitude 47.25: the angles are the program's.
+    const std::vector<HourLineSet> lines = {
+        {-90, "6"}, {-68.4589, "7"}, {-49.6174, "8"}, {-34.1687, "9"}, {-21.4005, "10"}, {-10.3085, "11"},
+        {0, "12"},  {10.3085, "13"}, {21.4005, "14"}, {34.1687, "15"}, {49.6174, "16"}, {68.4589, "17"},
+        {90, "18"}};
+    Text(p, QPointF(12, 17), t.SeenFacingWall, Ink, 13, true);
+    DialFacePanel(p, SignsFace, Wall, QPointF(180, 52), QPointF(0, 1), lines, 3, 9, "0 = " + t.Down,
+                  QPointF(326, 278));
+    Label(p, QPointF(44, 282), t.West, Ink, 12, true);
+    Label(p, QPointF(250, 282), t.East, Ink, 12, true);
+    Text(p, QPointF(12, 322), t.MorningNegative, Line1, 12, true);
+    Text(p, QPointF(190, 322), t.AfternoonPositive, Line2, 12, true);
+
+    // The wall faces to the right (south); the style points down and out.
+    Text(p, QPointF(372, 17), t.SideView, Ink, 13, true);
+    StyleSidePanel(p, QPointF(400, 50), QPointF(0, -1), QPointF(1, 0), -42.75, false);
+    Text(p, QPointF(560, 60), t.South + QString::fromUtf8(" \u2192"), Ink, 12);
+    Text(p, QPointF(476, 150), t.ToSouthPole, Line2, 12, true);
+    Text(p, QPointF(476, 166), t.HeightNegative, Navy, 12, true);
+    SignPanel(p, QPointF(520, 250), t, true);
+    Text(p, QPointF(372, 322), t.EastWestRule, Ink, 12);
+    return image;
+}
+
+QImage DrawSignsHorizontal(const PictureTexts& t)
+{
+    QImage image = NewImage(SignsWidth, SignsHeight);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A level face at latitude 47.25, north up: the angles are the program's.
+    const std::vector<HourLineSet> lines = {
+        {90, "6"}, {69.9533, "7"}, {51.8243, "8"}, {36.2907, "9"}, {22.9751, "10"}, {11.1314, "11"},
+        {0, "12"}, {-11.1314, "13"}, {-22.9751, "14"}, {-36.2907, "15"}, {-51.8243, "16"}, {-69.9533, "17"},
+        {-90, "18"}};
+    Text(p, QPointF(12, 17), t.SeenFromAbove, Ink, 13, true);
+    DialFacePanel(p, SignsFace, QColor(0xee, 0xee, 0xe8), QPointF(180, 248), QPointF(0, -1), lines, 3, 9,
+                  "0 = " + t.NoonLine, QPointF(326, 48));
+    Label(p, QPointF(44, 288), t.West, Ink, 12, true);
+    Label(p, QPointF(316, 288), t.East, Ink, 12, true);
+    Label(p, QPointF(64, 44), t.North + QString::fromUtf8(" \u2191"), Ink, 12, true);
+    Text(p, QPointF(12, 322), t.MorningPositive, Line1, 12, true);
+    Text(p, QPointF(190, 322), t.AfternoonNegative, Line2, 12, true);
+
+    // The face lies level, north to the right; the style rises to the north.
+    Text(p, QPointF(372, 17), t.SideView, Ink, 13, true);
+    StyleSidePanel(p, QPointF(480, 160), QPointF(1, 0), QPointF(0, -1), 47.25, true);
+    Text(p, QPointF(600, 178), t.North + QString::fromUtf8(" \u2192"), Ink, 12);
+    Text(p, QPointF(380, 40), t.ToNorthPole, Line2, 12, true);
+    Text(p, QPointF(380, 56), t.HeightPositive, Navy, 12, true);
+    SignPanel(p, QPointF(520, 250), t, false);
+    Text(p, QPointF(372, 322), t.LongitudeRule, Ink, 12);
+    return image;
+}
+
+QImage DrawSignsInclining(const PictureTexts& t)
+{
+    QImage image = NewImage(SignsWidth, SignsHeight);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    // A face looking due south at latitude 47.25, inclination 70: the angles are the program's.
+    const std::vector<HourLineSet> lines = {
+        {-90, "6"}, {-55.2822, "7"}, {-33.8143, "8"}, {-21.1420, "9"}, {-12.5859, "10"}, {-5.9158, "11"},
+        {0, "12"},  {5.9158, "13"},  {12.5859, "14"}, {21.1420, "15"}, {33.8143, "16"}, {55.2822, "17"},
+        {90, "18"}};
+    Text(p, QPointF(12, 17), t.SeenFacingFace, Ink, 13, true);
+    DialFacePanel(p, SignsFace, Wall, QPointF(180, 52), QPointF(0, 1), lines, 3, 9, "0 = " + t.DownSlope,
+                  QPointF(326, 278));
+    Text(p, QPointF(12, 322), t.MorningNegative, Line1, 12, true);
+    Text(p, QPointF(190, 322), t.AfternoonPositive, Line2, 12, true);
+
+    // The face leans back by 20 degrees from the vertical and looks south (right).
+    Text(p, QPointF(372, 17), t.SideView, Ink, 13, true);
+    const double i = qDegreesToRadians(70.0);
+    const QPointF up(-qCos(i), -qSin(i));
+    const QPointF out(qSin(i), -qCos(i));
+    const QPointF s(410, 56);
+    StyleSidePanel(p, s, up, out, -22.75, false);
+    // The ground and the inclination between it and the face.
+    const QPointF foot = s - up * 100;
+    p.setPen(QPen(Ink, 1.2));
+    p.drawLine(QPointF(foot.x() - 60, foot.y()), QPointF(foot.x() + 80, foot.y()));
+    p.setPen(QPen(Faint, 1));
+    for (double x = foot.x() - 54; x <= foot.x() + 76; x += 12)
+        p.drawLine(QPointF(x, foot.y()), QPointF(x - 7, foot.y() + 7));
+    p.setPen(QPen(Line1, 1.5));
+    p.drawArc(QRectF(foot.x() - 34, foot.y() - 34, 68, 68), (180 - 70) * 16, 70 * 16);
+    Text(p, foot + QPointF(-40, 22), t.Inclination + " 70" + QChar(0x00B0), Line1, 12, true);
+    Text(p, QPointF(500, 120), t.ToSouthPole, Line2, 12, true);
+    Text(p, QPointF(500, 136), t.HeightNegative, Navy, 12, true);
+    SignPanel(p, QPointF(520, 250), t, true);
+    Text(p, QPointF(372, 322), t.EastWestRule, Ink, 12);
+    return image;
+}
+
+// Setting the style: the gnomon G stands at F, the style runs from S through
+// its tip, and a right-angled triangle S, F, tip gives the style height.
+QImage DrawStyleSetting(const PictureTexts& t)
+{
+    QImage image = NewImage(620, 300);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    // Front view: the face with S, F, the noon line and the sub-style.
+    const QRectF face(10, 24, 250, 266);
+    Text(p, QPointF(12, 17), t.SeenFacingWall, Ink, 13, true);
+    p.fillRect(face, Wall);
+    p.setPen(QPen(Faint, 1));
+    p.drawRect(face);
+    const QPointF s(150, 60), f(128, 175);
+    p.save();
+    p.setClipRect(face.adjusted(1, 1, -1, -1));
+    p.setPen(QPen(Faint, 1.2));
+    for (double a : {-60.0, -42.0, -30.0, -20.0, -10.0, 11.0, 24.0, 39.0, 59.0})
+        p.drawLine(s, s + Turned(QPointF(0, 1), a) * 400);
+    p.setPen(QPen(QColor(175, 0, 0), 2));
+    p.drawLine(s, s + QPointF(0, 400));
+    QPen dashDot(Ink, 1.4);
+    dashDot.setDashPattern({8, 3, 1.5, 3});
+    p.setPen(dashDot);
+    const QPointF sub = (f - s) / std::hypot(f.x() - s.x(), f.y() - s.y());
+    p.drawLine(s, s + sub * 400);
+    p.restore();
+    Label(p, s + sub * 185 + QPointF(-28, 0), t.Substyle, Ink, 12, true);
+    Dot(p, s, Ink);
+    Label(p, s + QPointF(14, -12), "S", Ink, 15, true);
+    p.setPen(QPen(Ink, 1.4));
+    p.drawEllipse(f, 5, 5);
+    p.drawLine(f - QPointF(8, 0), f + QPointF(8, 0));
+    p.drawLine(f - QPointF(0, 8), f + QPointF(0, 8));
+    Label(p, f + QPointF(-16, -10), "F", Ink, 15, true);
+
+    // Section along the sub-style: the face runs down from S through F.
+    Text(p, QPointF(292, 17), t.SideView, Ink, 13, true);
+    const double height = 40.8;  // the style height of the worked example
+    const QPointF S(330, 52);
+    const double sf = 150;
+    const QPointF F = S + QPointF(0, sf);
+    const double g = sf * qTan(qDegreesToRadians(height));
+    const QPointF tip = F + QPointF(g, 0);
+    QPainterPath triangle;
+    triangle.moveTo(S);
+    triangle.lineTo(F);
+    triangle.lineTo(tip);
+    triangle.closeSubpath();
+    p.fillPath(triangle, QColor(0xdd, 0xe4, 0xf0));
+    p.setPen(QPen(Ink, 6, Qt::SolidLine, Qt::FlatCap));
+    p.drawLine(S - QPointF(0, 30), F + QPointF(0, 60));
+    p.setPen(QPen(Ink, 2.4));
+    p.drawLine(F, tip);
+    const QPointF styleDir = (tip - S) / std::hypot(tip.x() - S.x(), tip.y() - S.y());
+    p.setPen(QPen(Line2, 3));
+    p.drawLine(S, tip + styleDir * 70);
+    Dot(p, S, Ink);
+    Dot(p, F, Ink);
+    Dot(p, tip, Line2, 4.5);
+    Label(p, S + QPointF(-16, -4), "S", Ink, 15, true);
+    Label(p, F + QPointF(-16, 0), "F", Ink, 15, true);
+    Text(p, F + QPointF(g / 2 - 28, 18), t.Gnomon, Ink, 12, true);
+    Text(p, tip + styleDir * 40 + QPointF(8, -4), t.Style, Line2, 13, true);
+    Text(p, S + QPointF(12, sf * 0.62), t.Template, Navy, 12, true);
+    // The right angle at F and the style height at S.
+    p.setPen(QPen(Ink, 1));
+    p.drawLine(F + QPointF(0, -12), F + QPointF(12, -12));
+    p.drawLine(F + QPointF(12, -12), F + QPointF(12, 0));
+    p.setPen(QPen(Navy, 1.5));
+    p.drawArc(QRectF(S.x() - 44, S.y() - 44, 88, 88), -90 * 16, qRound(height * 16));
+    Text(p, S + QPointF(10, 60), t.StyleHeight, Navy, 12, true);
+    Text(p, QPointF(S.x() - 26, (S.y() + F.y()) / 2 + 4), "SF", Ink, 12, true);
+    Text(p, QPointF(S.x() - 56, F.y() + 50), t.Face, Ink, 12, true);
+    return image;
+}
+
 bool Save(const QImage& image, const QString& folder, const QString& name)
 {
     const QString path = folder + "/" + name;
@@ -330,5 +702,16 @@ int main(int argc, char** argv)
     ok = Save(DrawOrientation("E", "W", "N", "S"), folder, "orientation_en.png") && ok;
     ok = Save(DrawOrientation("O", "W", "N", "S"), folder, "orientation_de.png") && ok;
     ok = Save(DrawEquinox(), folder, "equinox.png") && ok;
+    const struct {
+        const char* Suffix;
+        PictureTexts Texts;
+    } languages[] = {{"en", EnglishTexts()}, {"de", GermanTexts()}};
+    for (const auto& language : languages) {
+        const QString suffix = QString("_%1.png").arg(language.Suffix);
+        ok = Save(DrawSignsHorizontal(language.Texts), folder, "signs_horizontal" + suffix) && ok;
+        ok = Save(DrawSignsVertical(language.Texts), folder, "signs_vertical" + suffix) && ok;
+        ok = Save(DrawSignsInclining(language.Texts), folder, "signs_inclining" + suffix) && ok;
+        ok = Save(DrawStyleSetting(language.Texts), folder, "style_setting" + suffix) && ok;
+    }
     return ok ? 0 : 1;
 }

@@ -167,8 +167,8 @@ TEST_P(HelpFileTest, EveryLinkAndPictureOfEveryPageIsInTheFile)
                 << name << " refers to missing " << target;
         }
     }
-    EXPECT_EQ(pages, 8);
-    EXPECT_GT(references, 8 * 2);
+    EXPECT_EQ(pages, 12);
+    EXPECT_GT(references, 12 * 2);
 }
 
 TEST_P(HelpFileTest, PicturesArePng)
@@ -182,7 +182,7 @@ TEST_P(HelpFileTest, PicturesArePng)
         EXPECT_EQ(data->substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8)) << name;
         ++pictures;
     }
-    EXPECT_EQ(pictures, 3);
+    EXPECT_EQ(pictures, 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFiles, HelpFileTest, testing::ValuesIn(HelpFiles),
@@ -215,7 +215,7 @@ TEST(HelpFilePairs, EnglishAndGermanCoverTheSameTopics)
     for (const std::string& name : german.Names())
         if (name.rfind("/de/", 0) == 0) germanPages.insert(name.substr(4));
     EXPECT_EQ(englishPages, germanPages);
-    EXPECT_EQ(englishPages.size(), 8u);
+    EXPECT_EQ(englishPages.size(), 12u);
 }
 
 // Files that are not help files: the reader stays closed or finds nothing,
