@@ -154,13 +154,6 @@ namespace {
 
 Language currentLanguage = Language::English;
 
-template <int Count>
-std::string Row(const LangText (&table)[Count], int row, Language language)
-{
-    if (row < 0 || row >= Count) return {};
-    return LangColumn(table[row], language);
-}
-
 }  // namespace
 
 Language CurrentLanguage() { return currentLanguage; }
@@ -178,12 +171,12 @@ std::string LangColumn(const LangText& row, Language language)
     return {};
 }
 
-std::string BoxCaption(int row, Language language) { return Row(BoxCaptions, row, language); }
-std::string GeneralText(int row, Language language) { return Row(GeneralTexts, row, language); }
-std::string ConstructionLabel(int row, Language language) { return Row(ConstructionLabels, row, language); }
-std::string ConstructionNote(int row, Language language) { return Row(ConstructionNotes, row, language); }
-std::string DrawingText(int row, Language language) { return Row(DrawingTexts, row, language); }
-std::string HelpText(int row, Language language) { return Row(HelpTexts, row, language); }
+std::string BoxCaption(int row, Language language) { return TextOf(BoxCaptions, row, language); }
+std::string GeneralText(int row, Language language) { return TextOf(GeneralTexts, row, language); }
+std::string ConstructionLabel(int row, Language language) { return TextOf(ConstructionLabels, row, language); }
+std::string ConstructionNote(int row, Language language) { return TextOf(ConstructionNotes, row, language); }
+std::string DrawingText(int row, Language language) { return TextOf(DrawingTexts, row, language); }
+std::string HelpText(int row, Language language) { return TextOf(HelpTexts, row, language); }
 
 std::string FillIn(const std::string& text, std::initializer_list<std::string> values)
 {

@@ -78,6 +78,15 @@ std::string ConstructionNote(int row, Language language = CurrentLanguage());
 std::string DrawingText(int row, Language language = CurrentLanguage());
 std::string HelpText(int row, Language language = CurrentLanguage());
 
+// Row `row` of any bilingual table; empty outside the table. Tables of
+// later windows are declared in headers of their own beside this one.
+template <int Count>
+std::string TextOf(const LangText (&table)[Count], int row, Language language = CurrentLanguage())
+{
+    if (row < 0 || row >= Count) return {};
+    return LangColumn(table[row], language);
+}
+
 // The text with "%1", "%2", ... replaced by the values in turn.
 std::string FillIn(const std::string& text, std::initializer_list<std::string> values);
 

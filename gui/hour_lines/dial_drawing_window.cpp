@@ -196,7 +196,7 @@ void DialDrawingWindow::ShowOptions()
     showing_ = false;
 }
 
-void DialDrawingWindow::Relabel()
+void DialDrawingWindow::SetTexts()
 {
     setWindowTitle(Tr(DrawWindowTitle) + QStringLiteral(" – ") +
                    QString::fromStdString(GeneralText(6 + DialTypeIndex(dial_.Type))));
@@ -213,7 +213,7 @@ void DialDrawingWindow::Relabel()
 
 void DialDrawingWindow::Refresh()
 {
-    Relabel();
+    SetTexts();
     drawing_ = BuildDialDrawing(dial_, options_);
     sheet_ = BuildDialSheet(drawing_);
     View->SetSheet(&sheet_);

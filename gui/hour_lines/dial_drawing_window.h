@@ -9,6 +9,7 @@
 
 #include "hour_angles/dial_geometry.h"
 #include "gui/hour_lines/dial_sheet.h"
+#include "gui/shared/language_follower.h"
 
 class QCheckBox;
 class QDoubleSpinBox;
@@ -36,7 +37,7 @@ private:
     const DialSheet* sheet_ = nullptr;
 };
 
-class DialDrawingWindow : public QWidget {
+class DialDrawingWindow : public QWidget, public LanguageFollower {
     Q_OBJECT
 public:
     explicit DialDrawingWindow(QWidget* parent = nullptr);
@@ -45,6 +46,7 @@ public:
     void SetDial(const DialParameters& dial);
     // Draws the dial again in the current language.
     void Refresh();
+    void Relabel() override { Refresh(); }
 
     const DrawingOptions& Options() const { return options_; }
     void SetOptions(const DrawingOptions& options);
@@ -69,7 +71,7 @@ public:
 private:
     void ReadInputs();
     void ShowOptions();
-    void Relabel();
+    void SetTexts();
     QString ChooseFile(int captionRow, int filterRow, const QString& suffix);
 
     DialParameters dial_;

@@ -4,6 +4,7 @@
 #include "gui/main_window/form1.h"
 #include "gui/shared/accessibility.h"
 #include "gui/shared/controls.h"
+#include "gui/shared/language_follower.h"
 #include "gui/shared/widgets.h"
 #include "text/texts.h"
 
@@ -79,6 +80,8 @@ void TForm1::English1Click(QObject* sender)
     HelpViewer->HelpFile = helpFile;
     ApplyMenuTexts();
     TabM4->Rg4Click();
-    TabM4->UpdateDialDrawing();
+    for (QWidget* child : findChildren<QWidget*>())
+        if (auto* follower = dynamic_cast<LanguageFollower*>(child))
+            follower->Relabel();
     SetAccessibleNames(this);
 }

@@ -114,8 +114,9 @@ TEST_P(TwoLineInputTest, ReportsTheFirstFailingTestAndChangesNoLabel)
     EXPECT_EQ(messages[0].caption, "Gnolvane - Error!");
     EXPECT_TRUE(form->TabM1->L1Decl->text().isEmpty());
     EXPECT_FALSE(form->PrintResult1->isEnabled());
-    if (*c.focus)
+    if (*c.focus) {
         EXPECT_EQ(QApplication::focusWidget(), form->findChild<QWidget*>(c.focus));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
