@@ -1,8 +1,7 @@
 // The program's start, exactly as main() does it, ended after the window's
 // first paint: what a user waits for from launch to a window on screen.
-#include "tests/support/window_parts.h"
+#include "gui/main_window/form1.h"
 #include "bench/first_paint_quit.h"
-#include "core/dial_parameters.h"
 
 #include <QApplication>
 

@@ -57,7 +57,7 @@ const HourPageField* FieldOf(const HourLinePage& page, const QLineEdit* field)
 } // namespace
 
 HourLinePage::HourLinePage(const PageServices& services, QWidget* parent)
-    : QWidget(parent), services_(services), state_(services.State)
+    : PageWidget(parent), services_(services), state_(services.State)
 {
     Named(this, "TabM4", 42);
     BuildControls();
@@ -159,7 +159,6 @@ void HourLinePage::BuildControls()
     Memo1->setReadOnly(true);
     Memo1->setFont(fixed);
     Memo1->setFocusPolicy(Qt::ClickFocus);
-    Memo1->setFixedHeight(QFontMetrics(fixed).lineSpacing() * 4 + 14);
     Memo1->setLineWrapMode(QPlainTextEdit::NoWrap);
     layout->addWidget(Memo1);
 
@@ -190,9 +189,7 @@ void HourLinePage::BuildControls()
     StrGrWinkel->horizontalHeader()->setFont(headingFont);
     // Headings wrap onto two lines so that they fit the designed column widths.
     StrGrWinkel->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
-    StrGrWinkel->horizontalHeader()->setFixedHeight(QFontMetrics(headingFont).lineSpacing() * 2 + 8);
     StrGrWinkel->setStyleSheet(QStringLiteral("QTableWidget { background: #ffffe1; }"));
-    StrGrWinkel->verticalHeader()->setDefaultSectionSize(QFontMetrics(fixed).height() + 6);
     for (int column = 0; column < GridColumns; ++column)
         StrGrWinkel->setColumnWidth(column, GridColumnWidths[column]);
     StrGrWinkel->setMaximumWidth(753);
@@ -226,6 +223,20 @@ void HourLinePage::BuildControls()
     connect(ChBLKorr, &QCheckBox::toggled, this, [this] { Guarded([this] { ChBLKorrClick(); }); });
     for (QComboBox* box : {cStart, cEnd, cLinPst})
         connect(box, &QComboBox::activated, this, [this, box] { Guarded([this, box] { cLinPstClick(box); }); });
+}
+
+void HourLinePage::showEvent(QShowEvent* event)
+{
+    if (!sized_) {
+        // Sizes from the fonts' metrics, taken when the page is first shown:
+        // loading fonts of a page nobody looks at would slow the start.
+        sized_ = true;
+        Memo1->setFixedHeight(QFontMetrics(Memo1->font()).lineSpacing() * 4 + 14);
+        QHeaderView* header = StrGrWinkel->horizontalHeader();
+        header->setFixedHeight(QFontMetrics(header->font()).lineSpacing() * 2 + 8);
+        StrGrWinkel->verticalHeader()->setDefaultSectionSize(QFontMetrics(StrGrWinkel->font()).height() + 6);
+    }
+    PageWidget::showEvent(event);
 }
 
 void HourLinePage::ShowStartValues()

@@ -4,7 +4,7 @@
 #pragma once
 
 #include <QPointer>
-#include <QWidget>
+#include "gui/shared/page_widget.h"
 
 #include "core/dial_parameters.h"
 #include "hour_angles/dial_angles.h"
@@ -22,7 +22,7 @@ class QPushButton;
 class RadioGroup;
 class StringGrid;
 
-class HourLinePage : public QWidget {
+class HourLinePage : public PageWidget {
 public:
     explicit HourLinePage(const PageServices& services, QWidget* parent = nullptr);
 
@@ -65,6 +65,9 @@ public:
     // The lines of the last printout's listing, as printed.
     TextList ReportLines;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void BuildControls();
     void ShowTable(const DialAngleSet& angles);
@@ -74,4 +77,5 @@ private:
     WindowState& state_;
     DialParameters calculated_;
     std::string sunOnText_;
+    bool sized_ = false;
 };

@@ -18,7 +18,7 @@
 #include <cmath>
 
 EquinoxPage::EquinoxPage(const PageServices& services, PictureSource picture, QWidget* parent)
-    : QWidget(parent), services_(services), picture_(std::move(picture))
+    : PageWidget(parent), services_(services), picture_(std::move(picture))
 {
     BuildControls();
     for (QLineEdit* edit : {Et1, Es1, Et2, Es2, Et3, Es3, Emu})
@@ -102,7 +102,7 @@ void EquinoxPage::BuildControls()
 
 void EquinoxPage::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    PageWidget::showEvent(event);
     if (!pictureShown_) {
         pictureShown_ = true;
         // Room below the picture for its caption line.

@@ -3,7 +3,7 @@
 // equinoctial line.
 #pragma once
 
-#include <QWidget>
+#include "gui/shared/page_widget.h"
 
 #include "core/dial_parameters.h"
 #include "gui/reconstruction/page_frame.h"
@@ -15,7 +15,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-class EquinoxPage : public QWidget {
+class EquinoxPage : public PageWidget {
 public:
     EquinoxPage(const PageServices& services, PictureSource picture, QWidget* parent = nullptr);
 

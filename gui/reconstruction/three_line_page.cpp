@@ -19,7 +19,7 @@
 #include <utility>
 
 ThreeLinePage::ThreeLinePage(const PageServices& services, PictureSource picture, QWidget* parent)
-    : QWidget(parent), services_(services), picture_(std::move(picture))
+    : PageWidget(parent), services_(services), picture_(std::move(picture))
 {
     BuildControls();
     for (QLineEdit* edit : {EStLi1, EstWi1, EStLi2, EstWi2, EStLi3, EstWi3})
@@ -90,7 +90,7 @@ void ThreeLinePage::ShowPictureNow()
 
 void ThreeLinePage::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    PageWidget::showEvent(event);
     ShowPictureNow();
 }
 

@@ -16,7 +16,7 @@
 #include <QPushButton>
 
 TwoLinePage::TwoLinePage(const PageServices& services, PictureSource picture, QWidget* parent)
-    : QWidget(parent), services_(services), picture_(std::move(picture))
+    : PageWidget(parent), services_(services), picture_(std::move(picture))
 {
     BuildControls();
     for (QLineEdit* edit : {EZeit1, EWi1, EZeit2, EWi2, Edit1, Edit2})
@@ -91,7 +91,7 @@ void TwoLinePage::BuildControls()
 
 void TwoLinePage::showEvent(QShowEvent* event)
 {
-    QWidget::showEvent(event);
+    PageWidget::showEvent(event);
     if (!pictureShown_) {
         pictureShown_ = true;
         ShowPicture(Image1, PanB1, picture_());

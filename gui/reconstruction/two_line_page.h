@@ -2,7 +2,7 @@
 // and latitude of a vertical dial from two measured hour lines.
 #pragma once
 
-#include <QWidget>
+#include "gui/shared/page_widget.h"
 
 #include "core/dial_parameters.h"
 #include "gui/reconstruction/page_frame.h"
@@ -19,7 +19,7 @@ struct MirroredLines {
     QLineEdit *Time1, *Time2, *Angle1, *Angle2;
 };
 
-class TwoLinePage : public QWidget {
+class TwoLinePage : public PageWidget {
 public:
     TwoLinePage(const PageServices& services, PictureSource picture, QWidget* parent = nullptr);
 

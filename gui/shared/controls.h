@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+#include <map>
+
 // The Tag of a control (0 when it has none).
 inline int TagOf(const QObject* object)
 {
@@ -50,10 +52,21 @@ inline QFrame* MakePanel(QWidget* parent, const char* name, QFrame::Shadow shado
     return panel;
 }
 
+// The style's icon, made once per run: the style reads its icon files anew at
+// every request, and several buttons show the same icon.
+inline QIcon StandardIcon(const QWidget* widget, QStyle::StandardPixmap icon)
+{
+    static std::map<QStyle::StandardPixmap, QIcon> made;
+    const auto found = made.find(icon);
+    if (found != made.end())
+        return found->second;
+    return made[icon] = widget->style()->standardIcon(icon);
+}
+
 inline QPushButton* MakeButton(QWidget* parent, const char* name, int tag, QStyle::StandardPixmap icon)
 {
     auto* button = Named(new QPushButton(parent), name, tag);
-    button->setIcon(button->style()->standardIcon(icon));
+    button->setIcon(StandardIcon(button, icon));
     button->setMinimumHeight(30);
     return button;
 }
