@@ -13,6 +13,8 @@ namespace {
 constexpr LONGUINT64 MaxObjectSize = 64u * 1024u * 1024u;
 
 // #SYSTEM record codes.
+constexpr int SystemContentsFile = 0;
+constexpr int SystemIndexFile = 1;
 constexpr int SystemDefaultTopic = 2;
 constexpr int SystemTitle = 3;
 
@@ -187,6 +189,18 @@ std::string ChmArchive::DefaultTopic() const
 std::string ChmArchive::Title() const
 {
     return SystemEntry(SystemTitle);
+}
+
+std::string ChmArchive::ContentsFile() const
+{
+    const std::string file = SystemEntry(SystemContentsFile);
+    return file.empty() ? file : ArchiveName(file);
+}
+
+std::string ChmArchive::IndexFile() const
+{
+    const std::string file = SystemEntry(SystemIndexFile);
+    return file.empty() ? file : ArchiveName(file);
 }
 
 std::optional<std::string> ChmArchive::ResolveStoredPath(const std::string& stored) const

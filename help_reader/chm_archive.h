@@ -35,6 +35,10 @@ public:
     // none) and the title of the help file.
     std::string DefaultTopic() const;
     std::string Title() const;
+    // The contents (.hhc) and index (.hhk) files as archive names; "" when
+    // the file has none.
+    std::string ContentsFile() const;
+    std::string IndexFile() const;
 
     // From #IVB and #STRINGS: context number -> archive name of its topic.
     // Only topics that exist in the archive are listed.

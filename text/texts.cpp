@@ -120,6 +120,16 @@ const LangText HelpTexts[HelpTextCount] = {
     {"4", "Zurück", "Back"},
     {"5", "Vor", "Forward"},
     {"6", "Inhalt", "Contents"},
+    {"7", "Index", "Index"},
+    {"8", "Suche", "Search"},
+    {"9", "Suchen", "Find"},
+    {"10", "Stichwort eingeben", "Type a keyword"},
+    {"11", "Gesuchte Wörter", "Words to find"},
+    {"12", "Keine Seite enthält alle diese Wörter.", "No page holds all these words."},
+    {"13", "Zurück (Alt+Links)", "Back (Alt+Left)"},
+    {"14", "Vor (Alt+Rechts)", "Forward (Alt+Right)"},
+    {"15", "Startseite der Hilfe", "First page of the help"},
+    {"16", "Seiten, die alle Wörter enthalten (Strg+F)", "Pages that hold every word (Ctrl+F)"},
 };
 
 const char* const MenuTextsGerman[MenuTextCount] = {

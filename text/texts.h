@@ -35,7 +35,7 @@ inline constexpr int ConstructionLabelCount = 12;
 inline constexpr int ConstructionNoteCount = 12;
 inline constexpr int MenuTextCount = 11;
 inline constexpr int DrawingTextCount = 35;
-inline constexpr int HelpTextCount = 7;
+inline constexpr int HelpTextCount = 17;
 
 extern const LangText BoxCaptions[BoxCaptionCount];
 extern const LangText GeneralTexts[GeneralTextCount];
@@ -66,7 +66,8 @@ enum DrawingTextRow {
 
 // Rows of HelpTexts.
 enum HelpTextRow { HelpFileMissingAtStart, HelpFileMissing, HelpFileUnreadable, HelpNoTopic, HelpBack,
-                   HelpForward, HelpContents };
+                   HelpForward, HelpContents, HelpIndexTab, HelpSearchTab, HelpFind, HelpIndexPrompt,
+                   HelpSearchPrompt, HelpNoHits, HelpBackTip, HelpForwardTip, HelpContentsTip, HelpSearchTip };
 
 // The text of `row` in a language, by default the current one. Rows out of
 // range, and a language that is neither German nor English, give an empty text.

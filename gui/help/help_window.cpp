@@ -2,17 +2,45 @@
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QShortcut>
+#include <QSplitter>
 #include <QStyle>
+#include <QTabWidget>
 #include <QToolButton>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
-#include "text/texts.h"
 #include "help_reader/chm_archive.h"
+#include "help_reader/help_sitemap.h"
+#include "help_reader/help_text.h"
+#include "text/texts.h"
 
 namespace {
 
 const QString Scheme = QStringLiteral("chm");
+// The archive name of the topic an item of the contents, index or search leads to.
+constexpr int TopicRole = Qt::UserRole;
 
+QString Tr(int row)
+{
+    return QString::fromStdString(HelpText(row));
+}
+
+QWidget* Column(QWidget* parent, std::initializer_list<QWidget*> widgets)
+{
+    auto* column = new QWidget(parent);
+    auto* layout = new QVBoxLayout(column);
+    layout->setContentsMargins(2, 4, 2, 2);
+    for (QWidget* widget : widgets)
+        layout->addWidget(widget);
+    return column;
+}
 
 } // namespace
 
@@ -67,36 +95,53 @@ HelpWindow::HelpWindow()
     // An open help window must not keep the program alive once the main
     // window has gone.
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(780, 640);
+    resize(1000, 680);
 
     BackButton = new QToolButton(this);
     BackButton->setObjectName("HelpBack");
     BackButton->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-    BackButton->setText(QString::fromStdString(HelpText(HelpBack)));
+    BackButton->setText(Tr(HelpBack));
+    BackButton->setToolTip(Tr(HelpBackTip));
     ForwardButton = new QToolButton(this);
     ForwardButton->setObjectName("HelpForward");
     ForwardButton->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
-    ForwardButton->setText(QString::fromStdString(HelpText(HelpForward)));
+    ForwardButton->setText(Tr(HelpForward));
+    ForwardButton->setToolTip(Tr(HelpForwardTip));
     ContentsButton = new QToolButton(this);
     ContentsButton->setObjectName("HelpContents");
     ContentsButton->setIcon(style()->standardIcon(QStyle::SP_DirHomeIcon));
-    ContentsButton->setText(QString::fromStdString(HelpText(HelpContents)));
+    ContentsButton->setText(Tr(HelpContents));
+    ContentsButton->setToolTip(Tr(HelpContentsTip));
     for (QToolButton* button : {BackButton, ForwardButton, ContentsButton})
         button->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     BackButton->setEnabled(false);
     ForwardButton->setEnabled(false);
 
     Browser = new HelpBrowser(this);
+    BuildNavigation();
 
     auto* buttons = new QHBoxLayout;
     buttons->addWidget(BackButton);
     buttons->addWidget(ForwardButton);
     buttons->addWidget(ContentsButton);
     buttons->addStretch();
+    auto* split = new QSplitter(this);
+    split->addWidget(Navigation);
+    split->addWidget(Browser);
+    split->setStretchFactor(1, 1);
+    split->setSizes({290, 700});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
     layout->addLayout(buttons);
-    layout->addWidget(Browser);
+    layout->addWidget(split);
+
+    auto* back = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Left), this);
+    auto* forward = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Right), this);
+    auto* find = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_F), this);
+    connect(back, &QShortcut::activated, Browser, &QTextBrowser::backward);
+    connect(forward, &QShortcut::activated, Browser, &QTextBrowser::forward);
+    connect(find, &QShortcut::activated, this, &HelpWindow::FocusSearch);
+    connect(Browser, &QTextBrowser::sourceChanged, this, [this](const QUrl& url) { MarkCurrentTopic(url.path()); });
 
     connect(BackButton, &QToolButton::clicked, Browser, &QTextBrowser::backward);
     connect(ForwardButton, &QToolButton::clicked, Browser, &QTextBrowser::forward);
@@ -113,9 +158,150 @@ QUrl HelpWindow::TopicUrl(const std::string& topic)
     return url;
 }
 
+void HelpWindow::BuildNavigation()
+{
+    Navigation = new QTabWidget(this);
+    Navigation->setObjectName("HelpNavigation");
+
+    ContentsTree = new QTreeWidget(Navigation);
+    ContentsTree->setObjectName("HelpTree");
+    ContentsTree->header()->hide();
+    connect(ContentsTree, &QTreeWidget::itemActivated, this,
+            [this](QTreeWidgetItem* item) { OpenItemTopic(item->data(0, TopicRole).toString()); });
+    connect(ContentsTree, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { OpenItemTopic(item->data(0, TopicRole).toString()); });
+
+    IndexFilter = new QLineEdit(Navigation);
+    IndexFilter->setObjectName("HelpIndexFilter");
+    IndexFilter->setPlaceholderText(Tr(HelpIndexPrompt));
+    IndexFilter->setClearButtonEnabled(true);
+    IndexList = new QListWidget(Navigation);
+    IndexList->setObjectName("HelpIndexList");
+    connect(IndexFilter, &QLineEdit::textEdited, this, &HelpWindow::FindInIndex);
+    connect(IndexFilter, &QLineEdit::returnPressed, this, [this] {
+        if (QListWidgetItem* item = IndexList->currentItem())
+            OpenItemTopic(item->data(TopicRole).toString());
+    });
+    const auto openIndexItem = [this](QListWidgetItem* item) { OpenItemTopic(item->data(TopicRole).toString()); };
+    connect(IndexList, &QListWidget::itemActivated, this, openIndexItem);
+    connect(IndexList, &QListWidget::itemClicked, this, openIndexItem);
+
+    SearchText = new QLineEdit(Navigation);
+    SearchText->setObjectName("HelpSearchText");
+    SearchText->setPlaceholderText(Tr(HelpSearchPrompt));
+    SearchText->setToolTip(Tr(HelpSearchTip));
+    SearchButton = new QPushButton(Tr(HelpFind), Navigation);
+    SearchButton->setObjectName("HelpSearchButton");
+    SearchResults = new QListWidget(Navigation);
+    SearchResults->setObjectName("HelpSearchResults");
+    connect(SearchText, &QLineEdit::returnPressed, this, [this] { Search(SearchText->text()); });
+    connect(SearchButton, &QPushButton::clicked, this, [this] { Search(SearchText->text()); });
+    const auto openHit = [this](QListWidgetItem* item) { OpenItemTopic(item->data(TopicRole).toString()); };
+    connect(SearchResults, &QListWidget::itemActivated, this, openHit);
+    connect(SearchResults, &QListWidget::itemClicked, this, openHit);
+
+    auto* searchRow = new QWidget(Navigation);
+    auto* row = new QHBoxLayout(searchRow);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(SearchText, 1);
+    row->addWidget(SearchButton);
+
+    Navigation->addTab(ContentsTree, Tr(HelpContents));
+    Navigation->addTab(Column(Navigation, {IndexFilter, IndexList}), Tr(HelpIndexTab));
+    Navigation->addTab(Column(Navigation, {searchRow, SearchResults}), Tr(HelpSearchTab));
+}
+
+void HelpWindow::AddContents(QTreeWidgetItem* parent, const std::vector<SitemapEntry>& entries)
+{
+    for (const SitemapEntry& entry : entries) {
+        auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(ContentsTree);
+        item->setText(0, QString::fromStdString(entry.Name));
+        if (!entry.Topics.empty())
+            item->setData(0, TopicRole, QString::fromStdString(entry.Topics.front()));
+        AddContents(item, entry.Children);
+    }
+}
+
+// The contents and the index of the file shown, read out of it.
+void HelpWindow::FillNavigation()
+{
+    ContentsTree->clear();
+    IndexList->clear();
+    SearchResults->clear();
+    if (const std::optional<std::string> hhc = Archive->Read(Archive->ContentsFile()))
+        AddContents(nullptr, ParseSitemap(*hhc));
+    ContentsTree->expandAll();
+    if (const std::optional<std::string> hhk = Archive->Read(Archive->IndexFile())) {
+        for (const SitemapEntry& entry : ParseSitemap(*hhk)) {
+            if (entry.Topics.empty())
+                continue;
+            auto* item = new QListWidgetItem(QString::fromStdString(entry.Name), IndexList);
+            item->setData(TopicRole, QString::fromStdString(entry.Topics.front()));
+        }
+    }
+}
+
+void HelpWindow::OpenItemTopic(const QString& topic)
+{
+    if (!topic.isEmpty())
+        Browser->setSource(TopicUrl(topic.toStdString()));
+}
+
+// The contents tree follows the page shown, whichever way it was reached.
+void HelpWindow::MarkCurrentTopic(const QString& topic)
+{
+    for (QTreeWidgetItemIterator it(ContentsTree); *it; ++it) {
+        if ((*it)->data(0, TopicRole).toString() == topic) {
+            ContentsTree->setCurrentItem(*it);
+            return;
+        }
+    }
+}
+
+// Type-ahead: the first keyword that begins with what is typed.
+void HelpWindow::FindInIndex(const QString& typed)
+{
+    const QString wanted = typed.trimmed();
+    if (wanted.isEmpty())
+        return;
+    for (int row = 0; row < IndexList->count(); ++row) {
+        if (IndexList->item(row)->text().startsWith(wanted, Qt::CaseInsensitive)) {
+            IndexList->setCurrentRow(row);
+            IndexList->scrollToItem(IndexList->item(row), QAbstractItemView::PositionAtTop);
+            return;
+        }
+    }
+}
+
+void HelpWindow::Search(const QString& words)
+{
+    SearchResults->clear();
+    if (!Archive)
+        return;
+    const std::vector<SearchHit> hits = SearchPages(*Archive, words.toStdString());
+    for (const SearchHit& hit : hits) {
+        auto* item = new QListWidgetItem(QString::fromStdString(hit.Title), SearchResults);
+        item->setData(TopicRole, QString::fromStdString(hit.Topic));
+    }
+    if (hits.empty() && !words.trimmed().isEmpty()) {
+        auto* none = new QListWidgetItem(Tr(HelpNoHits), SearchResults);
+        none->setFlags(Qt::NoItemFlags);
+    }
+}
+
+void HelpWindow::FocusSearch()
+{
+    Navigation->setCurrentIndex(2);
+    SearchText->setFocus(Qt::ShortcutFocusReason);
+    SearchText->selectAll();
+}
+
 void HelpWindow::ShowTopic(std::shared_ptr<const ChmArchive> archive, const std::string& topic)
 {
+    const bool otherFile = archive != Archive;
     Archive = archive;
+    if (otherFile)
+        FillNavigation();
     Browser->SetArchive(std::move(archive));
     const std::string title = Archive->Title();
     setWindowTitle(title.empty() ? QStringLiteral("Gnolvane") : QString::fromStdString(title));

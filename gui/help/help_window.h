@@ -11,7 +11,15 @@
 #include <string>
 
 class ChmArchive;
+class QLineEdit;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+class QTabWidget;
 class QToolButton;
+class QTreeWidget;
+class QTreeWidgetItem;
+struct SitemapEntry;
 
 class HelpBrowser : public QTextBrowser {
     Q_OBJECT
@@ -45,12 +53,29 @@ public:
 
     static QUrl TopicUrl(const std::string& topic);
 
+    // The search of the navigation pane with `words`, as typed there.
+    void Search(const QString& words);
+
 private:
     void ShowContents();
+    void BuildNavigation();
+    void FillNavigation();
+    void AddContents(QTreeWidgetItem* parent, const std::vector<SitemapEntry>& entries);
+    void MarkCurrentTopic(const QString& topic);
+    void FindInIndex(const QString& typed);
+    void OpenItemTopic(const QString& topic);
+    void FocusSearch();
 
     std::shared_ptr<const ChmArchive> Archive;
     HelpBrowser* Browser;
     QToolButton* BackButton;
     QToolButton* ForwardButton;
     QToolButton* ContentsButton;
+    QTabWidget* Navigation;
+    QTreeWidget* ContentsTree;
+    QLineEdit* IndexFilter;
+    QListWidget* IndexList;
+    QLineEdit* SearchText;
+    QPushButton* SearchButton;
+    QListWidget* SearchResults;
 };

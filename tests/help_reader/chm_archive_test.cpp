@@ -32,8 +32,8 @@ struct HelpFileCase {
 const HelpFileCase HelpFiles[] = {
     {"Gnolvane_e.chm", "en", "Gnolvane Help"},
     {"Ditrov_e.chm", "en", "Gnolvane Help"},
-    {"Gnolvane_d.chm", "de", "Gnolvane Hilfe"},
-    {"Ditrov_d.chm", "de", "Gnolvane Hilfe"},
+    {"Gnolvane_d.chm", "de", "Gnolvane-Hilfe"},
+    {"Ditrov_d.chm", "de", "Gnolvane-Hilfe"},
 };
 
 struct ContextCase {

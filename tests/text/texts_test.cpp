@@ -229,7 +229,8 @@ TEST_F(Texts, GermanAndEnglishDifferExceptWhereTheyReadTheSame)
                                                         {"DrawingTexts", DrawScaleLabel},
                                                         {"DrawingTexts", DrawFootMark},
                                                         {"DrawingTexts", DrawStyleMark},
-                                                        {"HelpTexts", HelpFileMissingAtStart}};
+                                                        {"HelpTexts", HelpFileMissingAtStart},
+                                                        {"HelpTexts", HelpIndexTab}};
     for (const Table& t : Tables) {
         for (int r = 0; r < t.Count; ++r) {
             SCOPED_TRACE(std::string(t.Name) + " row " + std::to_string(r));

@@ -8,7 +8,13 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTextFragment>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
+#include <QTreeWidget>
 
 #include <cstdint>
 #include <filesystem>
@@ -188,6 +194,93 @@ TEST_F(HelpSystemTest, LinksBackAndContentsNavigateInsideTheFile)
     EXPECT_EQ(CurrentHelpTopic(), "/de/index.html");
     EXPECT_TRUE(Messages.empty());
 }
+
+// What the navigation pane offers in each language: the contents tree of
+// the file, a keyword of its index, a word of one page for the search.
+struct NavigationCase {
+    const char* File;
+    const char* Book;          // the top item of the contents tree
+    const char* Typed;         // typed into the index field
+    const char* Keyword;       // the keyword type-ahead selects
+    const char* KeywordPage;
+    const char* Word;          // on one page only
+    const char* WordPage;
+    const char* IndexTab;
+    const char* SearchTab;
+};
+
+const NavigationCase NavigationCases[] = {
+    {"Gnolvane_e.chm", "Gnolvane Help", "copy", "Copying the table", "/en/hour_lines.html", "triangle",
+     "/en/making_a_dial.html", "Index", "Search"},
+    {"Gnolvane_d.chm", "Gnolvane-Hilfe", "kopi", "Kopieren der Tabelle", "/de/hour_lines.html", "dreieck",
+     "/de/making_a_dial.html", "Index", "Suche"},
+};
+
+class HelpNavigationTest : public HelpSystemTest, public testing::WithParamInterface<NavigationCase> {};
+
+TEST_P(HelpNavigationTest, ContentsIndexAndSearchLeadToTheirPages)
+{
+    const NavigationCase& c = GetParam();
+    SetCurrentLanguage(c.File[9] == 'd' ? Language::German : Language::English);
+    THookHelpSystem help(HelpDir + "/" + c.File, "", 0);
+    ASSERT_TRUE(help.HelpContext(0));
+    QWidget* window = HelpWindowWidget();
+    auto* navigation = window->findChild<QTabWidget*>("HelpNavigation");
+    auto* tree = window->findChild<QTreeWidget*>("HelpTree");
+    auto* filter = window->findChild<QLineEdit*>("HelpIndexFilter");
+    auto* index = window->findChild<QListWidget*>("HelpIndexList");
+    auto* words = window->findChild<QLineEdit*>("HelpSearchText");
+    auto* results = window->findChild<QListWidget*>("HelpSearchResults");
+    ASSERT_TRUE(navigation && tree && filter && index && words && results);
+    EXPECT_EQ(navigation->tabText(1).toStdString(), c.IndexTab);
+    EXPECT_EQ(navigation->tabText(2).toStdString(), c.SearchTab);
+
+    // The contents: one book with a page per topic of the file.
+    ASSERT_EQ(tree->topLevelItemCount(), 1);
+    QTreeWidgetItem* book = tree->topLevelItem(0);
+    EXPECT_EQ(book->text(0).toStdString(), c.Book);
+    EXPECT_GE(book->childCount(), 10);
+    EXPECT_EQ(tree->currentItem(), book) << "the tree marks the page shown";
+    QTreeWidgetItem* page = book->child(2);
+    emit tree->itemClicked(page, 0);
+    EXPECT_EQ(CurrentHelpTopic(), page->data(0, Qt::UserRole).toString().toStdString());
+
+    // The index: type-ahead selects the keyword, Enter opens its page.
+    filter->setFocus();
+    QTest::keyClicks(filter, c.Typed);
+    ASSERT_NE(index->currentItem(), nullptr);
+    EXPECT_EQ(index->currentItem()->text().toStdString(), c.Keyword);
+    QTest::keyClick(filter, Qt::Key_Return);
+    EXPECT_EQ(CurrentHelpTopic(), c.KeywordPage);
+
+    // Ctrl+F goes to the search; the word of one page finds that page only.
+    QApplication::setActiveWindow(window);
+    QTest::keyClick(window, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(navigation->currentIndex(), 2);
+    QTest::keyClicks(words, c.Word);
+    QTest::keyClick(words, Qt::Key_Return);
+    ASSERT_EQ(results->count(), 1);
+    emit results->itemClicked(results->item(0));
+    EXPECT_EQ(CurrentHelpTopic(), c.WordPage);
+
+    // Back and forward with Alt+Left and Alt+Right.
+    QTest::keyClick(window, Qt::Key_Left, Qt::AltModifier);
+    EXPECT_EQ(CurrentHelpTopic(), c.KeywordPage);
+    QTest::keyClick(window, Qt::Key_Right, Qt::AltModifier);
+    EXPECT_EQ(CurrentHelpTopic(), c.WordPage);
+
+    // Words that no page holds together say so and lead nowhere.
+    window->findChild<QLineEdit*>("HelpSearchText")->setText(QString(c.Word) + " qqqxxzz");
+    window->findChild<QPushButton*>("HelpSearchButton")->click();
+    ASSERT_EQ(results->count(), 1);
+    EXPECT_EQ(results->item(0)->flags(), Qt::NoItemFlags);
+    EXPECT_TRUE(Messages.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(BothLanguages, HelpNavigationTest, testing::ValuesIn(NavigationCases),
+                         [](const testing::TestParamInfo<NavigationCase>& info) {
+                             return std::string(info.param.File[9] == 'd' ? "German" : "English");
+                         });
 
 TEST_F(HelpSystemTest, AnotherFileReplacesThePagesOfTheOpenWindow)
 {

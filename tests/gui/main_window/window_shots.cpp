@@ -1,5 +1,6 @@
 // Pictures of the window as a user sees it: every page after its
-// calculation, in both languages. Run under a display or xvfb-run:
+// calculation, the about panel and the help window with its contents, index
+// and search, in both languages. Run under a display or xvfb-run:
 //   window_shots <folder>
 #include "tests/support/window_parts.h"
 #include "gui/shared/messages.h"
@@ -10,6 +11,8 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -23,6 +26,32 @@ void Save(QWidget& window, const QString& folder, const QString& name)
     const QString path = QDir(folder).filePath(name + ".png");
     window.grab().save(path);
     std::printf("%s\n", qPrintable(path));
+}
+
+// The help window: its contents, a keyword of the index and a search.
+void SaveHelp(TForm1& form, const QString& folder, const QString& language, const char* keyword, const char* words)
+{
+    form.Help1->trigger();
+    QApplication::processEvents();
+    QWidget* help = nullptr;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == "HelpWindow" && widget->isVisible())
+            help = widget;
+    if (!help)
+        return;
+    auto* navigation = help->findChild<QTabWidget*>("HelpNavigation");
+    Save(*help, folder, "help_contents_" + language);
+    navigation->setCurrentIndex(1);
+    auto* filter = help->findChild<QLineEdit*>("HelpIndexFilter");
+    filter->setText(keyword);
+    emit filter->textEdited(keyword);
+    emit filter->returnPressed();
+    Save(*help, folder, "help_index_" + language);
+    navigation->setCurrentIndex(2);
+    help->findChild<QLineEdit*>("HelpSearchText")->setText(words);
+    help->findChild<QPushButton*>("HelpSearchButton")->click();
+    Save(*help, folder, "help_search_" + language);
+    help->close();
 }
 
 } // namespace
@@ -68,6 +97,10 @@ int main(int argc, char** argv)
         form.pAbout->About1Click();
         Save(form, folder, QString("about_%1").arg(language));
         form.pAbout->Button2Click();
+        if (QString(language) == "de")
+            SaveHelp(form, folder, language, "Kopi", "Lot Wand");
+        else
+            SaveHelp(form, folder, language, "Copy", "plumb line");
     }
     return 0;
 }
