@@ -216,7 +216,8 @@ void PrintCoordinateList(PrintCanvas& canvas, const CoordinateList& list)
     const int tableTop = CoordinateMargin + CoordinateTitleHeight * 2;
     const int firstTableTop = tableTop + static_cast<int>(notes.size() + 1) * step;
     const int bottom = canvas.PageHeight() - CoordinateMargin;
-    const auto rowsBelow = [&](int top) { return std::max(1, (bottom - top) / step - 1); };
+    // Less the headings' line and a blank one above the sheet's number.
+    const auto rowsBelow = [&](int top) { return std::max(1, (bottom - top) / step - 2); };
     const int rows = static_cast<int>(list.Rows.size());
     const int firstRows = rowsBelow(firstTableTop), otherRows = rowsBelow(tableTop);
     const int pages = rows <= firstRows ? 1 : 1 + (rows - firstRows + otherRows - 1) / otherRows;

@@ -241,7 +241,8 @@ TEST(CoordinateList, PrintedOnOneSheetWithAlignedColumns)
         EXPECT_GT(at(x)->X1, point->X1 + CodePointCount(row.Point) * 0.6 * point->Height);
         lastY = point->Y1;
     }
-    EXPECT_LT(lastY + CoordinateTextHeight, canvas.PageHeight() - CoordinateMargin);
+    // A blank line between the last row and the sheet's number.
+    EXPECT_LE(lastY + 2 * CoordinateTextHeight, footer->Y1);
     for (const CanvasOp& text : canvas.OpsOf(CanvasOpKind::TextOut)) {
         EXPECT_GE(text.X1, CoordinateMargin) << text.Text;
         EXPECT_LE(text.X1 + CodePointCount(text.Text) * 0.6 * text.Height, canvas.PageWidth() - CoordinateMargin + 1)
