@@ -1,7 +1,10 @@
 #include "gui/hour_lines/dial_drawing_window.h"
 
+#include "gui/hour_lines/coordinates_window.h"
+#include "gui/hour_lines/sheet_dxf.h"
 #include "gui/printing/qt_print_canvas.h"
 #include "gui/shared/messages.h"
+#include "text/drawing_export_texts.h"
 #include "text/texts.h"
 
 #include <QCheckBox>
@@ -21,6 +24,7 @@
 namespace {
 
 QString Tr(int row) { return QString::fromStdString(DrawingText(row)); }
+QString ExportTr(int row) { return QString::fromStdString(TextOf(ExportTexts, row)); }
 
 QString AskForFile(QWidget* parent, const QString& caption, const QString& suggestedName, const QString& filter)
 {
@@ -43,6 +47,16 @@ SaveFileChooser SetSaveFileChooser(SaveFileChooser chooser)
     SaveFileChooser previous = Chooser();
     Chooser() = chooser ? std::move(chooser) : SaveFileChooser(AskForFile);
     return previous;
+}
+
+QString ChooseSaveFile(QWidget* parent, const QString& buttonText, const QString& filter, const QString& suffix)
+{
+    QString caption = buttonText;
+    caption.remove(QStringLiteral("..."));
+    QString name = Chooser()(parent, caption, QStringLiteral("sundial.") + suffix, filter);
+    if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty())
+        name += QLatin1Char('.') + suffix;
+    return name;
 }
 
 DialView::DialView(QWidget* parent) : QWidget(parent)
@@ -125,6 +139,8 @@ DialDrawingWindow::DialDrawingWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     PrintButton = button("DrawPrint", QStyle::SP_FileDialogDetailedView);
     PdfButton = button("DrawSavePdf", QStyle::SP_DialogSaveButton);
     SvgButton = button("DrawSaveSvg", QStyle::SP_DialogSaveButton);
+    DxfButton = button("DrawSaveDxf", QStyle::SP_DialogSaveButton);
+    CoordinatesButton = button("DrawCoordinates", QStyle::SP_FileDialogListView);
     side->addStretch();
 
     View = new DialView(this);
@@ -146,6 +162,8 @@ DialDrawingWindow::DialDrawingWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     connect(PrintButton, &QPushButton::clicked, this, [this] { PrintClick(); });
     connect(PdfButton, &QPushButton::clicked, this, [this] { SavePdfClick(); });
     connect(SvgButton, &QPushButton::clicked, this, [this] { SaveSvgClick(); });
+    connect(DxfButton, &QPushButton::clicked, this, [this] { Guarded([this] { SaveDxfClick(); }); });
+    connect(CoordinatesButton, &QPushButton::clicked, this, [this] { Guarded([this] { CoordinatesClick(); }); });
 
     resize(1100, 780);
     ShowOptions();
@@ -209,6 +227,10 @@ void DialDrawingWindow::SetTexts()
     PrintButton->setText(Tr(DrawPrint));
     PdfButton->setText(Tr(DrawSavePdf));
     SvgButton->setText(Tr(DrawSaveSvg));
+    DxfButton->setText(ExportTr(ExpSaveDxf));
+    DxfButton->setToolTip(ExportTr(ExpSaveDxfTip));
+    CoordinatesButton->setText(ExportTr(ExpCoordinates));
+    CoordinatesButton->setToolTip(ExportTr(ExpCoordinatesTip));
 }
 
 void DialDrawingWindow::Refresh()
@@ -217,16 +239,13 @@ void DialDrawingWindow::Refresh()
     drawing_ = BuildDialDrawing(dial_, options_);
     sheet_ = BuildDialSheet(drawing_);
     View->SetSheet(&sheet_);
+    if (Coordinates)
+        Coordinates->SetDrawing(drawing_);
 }
 
-QString DialDrawingWindow::ChooseFile(int captionRow, int filterRow, const QString& suffix)
+void DialDrawingWindow::ReportSaveFailed(const QString& fileName)
 {
-    QString caption = Tr(captionRow);
-    caption.remove(QStringLiteral("..."));
-    QString name = Chooser()(this, caption, QStringLiteral("sundial.") + suffix, Tr(filterRow));
-    if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty())
-        name += QLatin1Char('.') + suffix;
-    return name;
+    ShowMessage(Tr(DrawSaveFailed).arg(fileName).toStdString(), BoxCaption(BoxError), MsgIcon::Error);
 }
 
 void DialDrawingWindow::PrintClick()
@@ -238,14 +257,31 @@ void DialDrawingWindow::PrintClick()
 
 void DialDrawingWindow::SavePdfClick()
 {
-    const QString name = ChooseFile(DrawSavePdf, DrawPdfFilter, QStringLiteral("pdf"));
+    const QString name = ChooseSaveFile(this, Tr(DrawSavePdf), Tr(DrawPdfFilter), QStringLiteral("pdf"));
     if (!name.isEmpty() && !SaveSheetPdf(sheet_, name))
-        ShowMessage(Tr(DrawSaveFailed).arg(name).toStdString(), BoxCaption(BoxError), MsgIcon::Error);
+        ReportSaveFailed(name);
 }
 
 void DialDrawingWindow::SaveSvgClick()
 {
-    const QString name = ChooseFile(DrawSaveSvg, DrawSvgFilter, QStringLiteral("svg"));
+    const QString name = ChooseSaveFile(this, Tr(DrawSaveSvg), Tr(DrawSvgFilter), QStringLiteral("svg"));
     if (!name.isEmpty() && !SaveSheetSvg(sheet_, name))
-        ShowMessage(Tr(DrawSaveFailed).arg(name).toStdString(), BoxCaption(BoxError), MsgIcon::Error);
+        ReportSaveFailed(name);
+}
+
+void DialDrawingWindow::SaveDxfClick()
+{
+    const QString name = ChooseSaveFile(this, ExportTr(ExpSaveDxf), ExportTr(ExpDxfFilter), QStringLiteral("dxf"));
+    if (!name.isEmpty() && !SaveSheetDxf(sheet_, name))
+        ReportSaveFailed(name);
+}
+
+void DialDrawingWindow::CoordinatesClick()
+{
+    if (!Coordinates)
+        Coordinates = new CoordinatesWindow(this);
+    Coordinates->SetDrawing(drawing_);
+    Coordinates->show();
+    Coordinates->raise();
+    Coordinates->activateWindow();
 }

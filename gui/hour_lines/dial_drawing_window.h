@@ -2,6 +2,7 @@
 // and exports it at full size.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -11,6 +12,7 @@
 #include "gui/hour_lines/dial_sheet.h"
 #include "gui/shared/language_follower.h"
 
+class CoordinatesWindow;
 class QCheckBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -23,6 +25,11 @@ using SaveFileChooser = std::function<QString(QWidget* parent, const QString& ca
 // Installs another chooser (tests answer it themselves; nullptr restores the
 // file dialog) and returns the one that was installed before.
 SaveFileChooser SetSaveFileChooser(SaveFileChooser chooser);
+
+// Asks the installed chooser for a file to save, captioned with the text of
+// the button pressed (without "..."), suggesting sundial.<suffix>; a name
+// without a suffix gets `suffix`. Empty when cancelled.
+QString ChooseSaveFile(QWidget* parent, const QString& buttonText, const QString& filter, const QString& suffix);
 
 // The sheet fitted into the widget.
 class DialView : public QWidget {
@@ -59,20 +66,26 @@ public:
     // One PDF page of the drawing's own size.
     void SavePdfClick();
     void SaveSvgClick();
+    // Full size in millimetres, a layer per kind of line.
+    void SaveDxfClick();
+    // The window of the points for laying the dial out by hand.
+    void CoordinatesClick();
 
     QLabel *WidthLabel = nullptr, *HeightLabel = nullptr, *FootXLabel = nullptr, *FootYLabel = nullptr,
            *GnomonLabel = nullptr;
     QDoubleSpinBox *FaceWidth = nullptr, *FaceHeight = nullptr, *FootX = nullptr, *FootY = nullptr,
                    *GnomonLength = nullptr;
     QCheckBox* FootCentred = nullptr;
-    QPushButton *PrintButton = nullptr, *PdfButton = nullptr, *SvgButton = nullptr;
+    QPushButton *PrintButton = nullptr, *PdfButton = nullptr, *SvgButton = nullptr, *DxfButton = nullptr,
+                *CoordinatesButton = nullptr;
     DialView* View = nullptr;
+    QPointer<CoordinatesWindow> Coordinates;
 
 private:
     void ReadInputs();
     void ShowOptions();
     void SetTexts();
-    QString ChooseFile(int captionRow, int filterRow, const QString& suffix);
+    void ReportSaveFailed(const QString& fileName);
 
     DialParameters dial_;
     DrawingOptions options_;

@@ -4,6 +4,7 @@
 
 #include "gui/hour_lines/sheet_labels.h"
 #include "gui/hour_lines/sheet_style.h"
+#include "hour_angles/dial_coordinates.h"
 #include "text/texts.h"
 
 #include <algorithm>
@@ -65,38 +66,6 @@ double Longest(const std::vector<Polyline>& pieces, std::size_t& index)
     return best;
 }
 
-// Where a line of part of an hour begins: they all meet in S, and so many
-// lines would blacken the face around it. Each begins where it stands
-// PartLineSpacing clear of its neighbours; the whole hours run into S.
-Point2 PartLineStart(const DialDrawing& d, const DrawnHourLine& line)
-{
-    constexpr double PartLineSpacing = 2.0;  // mm
-    if (line.Minute == 0 || d.Gnomon.StyleParallel)
-        return line.From;
-    const Point2 s = d.Gnomon.StylePoint;
-    const double length = std::hypot(line.To.X - s.X, line.To.Y - s.Y);
-    if (length <= 0)
-        return line.From;
-    const Point2 u{(line.To.X - s.X) / length, (line.To.Y - s.Y) / length};
-    double closest = std::numbers::pi;
-    for (const DrawnHourLine& other : d.HourLines) {
-        if (&other == &line)
-            continue;
-        const double ol = std::hypot(other.To.X - s.X, other.To.Y - s.Y);
-        if (ol <= 0)
-            continue;
-        const double cross = u.X * (other.To.Y - s.Y) / ol - u.Y * (other.To.X - s.X) / ol;
-        const double dot = u.X * (other.To.X - s.X) / ol + u.Y * (other.To.Y - s.Y) / ol;
-        closest = std::min(closest, std::fabs(std::atan2(cross, dot)));
-    }
-    // Never more than most of the line, so that every line keeps a stretch.
-    const double start = std::min(PartLineSpacing / std::max(std::sin(closest), 1e-9), 0.6 * length);
-    const double from = std::hypot(line.From.X - s.X, line.From.Y - s.Y);
-    if (start <= from)
-        return line.From;
-    return {s.X + u.X * start, s.Y + u.Y * start};
-}
-
 // Sheet coordinates of a point in face coordinates.
 QPointF SheetPoint(const DialSheet& sheet, Point2 facePoint)
 {
@@ -139,7 +108,7 @@ DialSheet BuildDialSheet(const DialDrawing& d, bool withScaleBar)
         }
     for (const DrawnHourLine& line : d.HourLines) {
         const SheetPen pen = line.Noon ? SheetPen::Noon : (line.Minute == 0 ? SheetPen::Hour : SheetPen::PartHour);
-        lines.push_back({pen, {at(PartLineStart(d, line)), at(line.To)}});
+        lines.push_back({pen, {at(HourLineStart(d, line)), at(line.To)}});
     }
 
     // Markers: F with a cross, S as a ring.
@@ -242,7 +211,7 @@ DialSheet BuildDialSheet(const DialDrawing& d, bool withScaleBar)
     double widest = width;
     for (const auto& [text, bold] : legend) {
         const double h = bold ? legendHeight * 1.2 : legendHeight;
-        sheet.Texts.push_back({QPointF(margin, y), h, bold, text, SheetPen::Marker});
+        sheet.Texts.push_back({QPointF(margin, y), h, bold, text, SheetPen::Legend});
         widest = std::max(widest, SheetTextWidth(text, h, bold));
         y += h * 1.45;
     }

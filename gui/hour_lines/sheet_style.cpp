@@ -18,6 +18,7 @@ PenStyle StyleOf(SheetPen pen)
     case SheetPen::Marker: return {0.25, LineDash::Solid, Qt::black};
     case SheetPen::ScaleBar: return {ScaleBarThickness, LineDash::Solid, Qt::black};
     case SheetPen::Tick: return {0.2, LineDash::Solid, Qt::black};
+    case SheetPen::Legend: return {0.25, LineDash::Solid, Qt::black};
     }
     return {0.25, LineDash::Solid, Qt::black};
 }

@@ -12,8 +12,9 @@
 inline constexpr double ScaleBarLength = 100.0;
 inline constexpr double ScaleBarThickness = 1.5;
 
-// Kinds of line; each has its width and dash pattern, and a colour on screen.
-enum class SheetPen { Face, Hour, PartHour, Noon, Substyle, DateLine, Marker, ScaleBar, Tick };
+// Kinds of line and text; each has its width and dash pattern, and a colour
+// on screen. Legend is the text below the face.
+enum class SheetPen { Face, Hour, PartHour, Noon, Substyle, DateLine, Marker, ScaleBar, Tick, Legend };
 
 struct PenStyle {
     double Width;  // mm

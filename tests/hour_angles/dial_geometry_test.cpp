@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -419,6 +420,55 @@ TEST_F(DrawingTest, DayCurvesFollowTheSunAndStayOnTheFace)
             }
         }
         EXPECT_GT(pointCount, 0);
+    }
+}
+
+// Hour angle of the sun whose tip shadow falls on p: the sun's direction is
+// cos(delta) (-sin H, -cos H sin(phi), cos H cos(phi)) + sin(delta) (pole).
+double HourAngleOfShadow(const GnomonGeometry& g, Point2 p)
+{
+    const Vec3 v{g.Tip.X - p.X * g.Face.XAxis.X - p.Y * g.Face.YAxis.X,
+                 g.Tip.Y - p.X * g.Face.XAxis.Y - p.Y * g.Face.YAxis.Y,
+                 g.Tip.Z - p.X * g.Face.XAxis.Z - p.Y * g.Face.YAxis.Z};
+    const double phi = g.Latitude * Rad;
+    return std::atan2(-v.X, -v.Y * std::sin(phi) + v.Z * std::cos(phi)) / Rad;
+}
+
+TEST_F(DrawingTest, DayCurvesStayWithinFiveHundredthsOfAMillimetreOfTheShadowPath)
+{
+    // Cutting machines follow the polylines: between two of their points the
+    // true path of the shadow may stray from the chord by 0.05 mm at most.
+    // Short gnomons bend the curves most tightly.
+    struct Case {
+        char Type;
+        double Latitude, Declination, Inclination;
+    };
+    const Case cases[] = {{'h', 47.25, 0, 0}, {'v', 47.25, -26, 90}, {'i', 47.25, 30, 57.2},
+                          {'v', -30, 10, 90}, {'h', 70, 0, 0},      {'v', 47.25, -90, 90}};
+    for (const Case& c : cases) {
+        SetDial(c.Type, c.Latitude, c.Declination, c.Inclination);
+        for (double gnomon : {1.0, 4.0, 30.0, 150.0}) {
+            SCOPED_TRACE(std::string(1, c.Type) + " " + std::to_string(c.Declination) + " gnomon " +
+                         std::to_string(gnomon));
+            const DialDrawing drawing = Build(40 * gnomon, 30 * gnomon, {20 * gnomon, 12 * gnomon}, gnomon);
+            const GnomonGeometry& g = drawing.Gnomon;
+            double worst = 0;
+            int chords = 0;
+            for (const DayCurve* curve : {&drawing.Equinox, &drawing.SummerSolstice, &drawing.WinterSolstice})
+                for (const Polyline& piece : curve->Pieces)
+                    for (std::size_t i = 1; i < piece.size(); ++i) {
+                        const double from = HourAngleOfShadow(g, piece[i - 1]);
+                        const double span = Wrap180(HourAngleOfShadow(g, piece[i]) - from);
+                        for (int k = 1; k < 8; ++k) {
+                            Point2 shadow;
+                            if (TipShadow(g, from + span * k / 8, curve->Declination, shadow))
+                                worst = std::max(worst, DistanceToSegment(shadow, piece[i - 1], piece[i]));
+                        }
+                        ++chords;
+                    }
+            EXPECT_GT(chords, 0);
+            EXPECT_LE(worst, 0.05);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 # Installs the build into a fresh prefix and checks the layout a desktop
 # needs: the program beside its help files, a link to it in bin/, the menu
-# entry naming it and the icon.
+# entry naming it, the icon, the description for software centres and the
+# licence.
 #   cmake -DBUILD_DIR=... -DPREFIX=... -P install_check.cmake
 file(REMOVE_RECURSE "${PREFIX}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${PREFIX}"
@@ -14,7 +15,9 @@ foreach(file ${program}
              ${PREFIX}/lib/gnolvane/Gnolvane_e.chm ${PREFIX}/lib/gnolvane/Gnolvane_d.chm
              ${PREFIX}/lib/gnolvane/Ditrov_e.chm ${PREFIX}/lib/gnolvane/Ditrov_d.chm
              ${PREFIX}/share/applications/gnolvane.desktop
-             ${PREFIX}/share/icons/hicolor/scalable/apps/gnolvane.svg)
+             ${PREFIX}/share/icons/hicolor/scalable/apps/gnolvane.svg
+             ${PREFIX}/share/metainfo/org.gnolvane.Gnolvane.metainfo.xml
+             ${PREFIX}/share/doc/gnolvane/copyright)
   if(NOT EXISTS "${file}")
     message(FATAL_ERROR "not installed: ${file}")
   endif()

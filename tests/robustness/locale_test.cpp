@@ -6,7 +6,12 @@
 #include "tests/support/window_fixture.h"
 
 #include "core/number_text.h"
+#include "gui/hour_lines/dial_sheet.h"
+#include "gui/hour_lines/sheet_dxf.h"
+#include "printing/coordinate_list.h"
 
+#include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include <clocale>
@@ -95,4 +100,38 @@ TEST_F(NumberFieldLocale, FieldsStoreTheTypedDecimalsUnderACommaLocale)
     form->TabM1->EdExit(form->TabM1->EWi1);
     EXPECT_EQ(form->State.DialData.A1, -59.25);
     EXPECT_TRUE(messages.empty());
+}
+
+TEST(FileLocale, DxfAndCsvWriteNumbersWithAPointUnderACommaLocale)
+{
+    CommaLocale locale;
+    if (!locale.Active())
+        GTEST_SKIP() << "localedef cannot build de_DE.UTF-8 here";
+    const DialDrawing drawing = BuildDialDrawing(
+        MakeDialParameters(DefaultDialData(), DefaultDialType, DefaultStartHour, DefaultEndHour), DrawingOptions{});
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString dxf = folder.filePath("dial.dxf");
+    ASSERT_TRUE(SaveSheetDxf(BuildDialSheet(drawing), dxf));
+    QFile file(dxf);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
+    // Group codes 10 to 59 carry coordinates, heights and angles.
+    const QStringList lines = QString::fromLatin1(file.readAll()).split('\n');
+    const QRegularExpression number(R"(^-?\d+(\.\d+)?$)");
+    int numbers = 0;
+    for (int i = 0; i + 1 < lines.size(); i += 2) {
+        const int code = lines[i].trimmed().toInt();
+        if (code < 10 || code > 59)
+            continue;
+        EXPECT_TRUE(number.match(lines[i + 1].trimmed()).hasMatch()) << lines[i + 1].toStdString();
+        ++numbers;
+    }
+    EXPECT_GT(numbers, 1000);
+
+    const std::string csv = CoordinateCsv(BuildCoordinateList(drawing, Language::German));
+    const QRegularExpression row(R"(,-?\d+\.\d,-?\d+\.\d$)");
+    const QStringList rows = QString::fromStdString(csv).split("\r\n", Qt::SkipEmptyParts);
+    ASSERT_GT(rows.size(), 10);
+    for (int r = 1; r < rows.size(); ++r)
+        EXPECT_TRUE(row.match(rows[r]).hasMatch()) << rows[r].toStdString();
 }

@@ -1,13 +1,16 @@
 // Pictures of the dial drawing for a look by eye: the window for a
 // horizontal, a vertical declining and an inclining dial, and for each the
-// printed sheets (A4, as PDF), the PDF page and the SVG. Run under a display,
-// xvfb-run or the offscreen platform:
+// printed sheets (A4, as PDF), the PDF page, the SVG, the DXF file and the
+// coordinates window with its printout. Run under a display, xvfb-run or the
+// offscreen platform:
 //   drawing_shots <folder>
 #include "tests/support/window_parts.h"
 #include "gui/shared/messages.h"
 #include "gui/shared/widgets.h"
 #include "core/dial_parameters.h"
+#include "gui/hour_lines/coordinates_window.h"
 #include "gui/hour_lines/dial_drawing_window.h"
+#include "gui/hour_lines/sheet_dxf.h"
 #include "gui/printing/qt_print_canvas.h"
 
 #include <QAction>
@@ -109,6 +112,19 @@ int main(int argc, char** argv)
         });
         window.PrintClick();
         std::printf("%s\n", qPrintable(stem + "_a4.pdf"));
+
+        SaveSheetDxf(window.Sheet(), stem + ".dxf");
+        window.CoordinatesClick();
+        Save(*window.Coordinates, stem + "_coordinates.png");
+        SetPrinterDialogRunner([&](QWidget*, QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(stem + "_coordinates.pdf");
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            printer.setPageOrientation(QPageLayout::Portrait);
+            return true;
+        });
+        window.Coordinates->PrintClick();
+        std::printf("%s\n", qPrintable(stem + "_coordinates.pdf"));
         if (shot.German)
             form.English1->trigger();
     }

@@ -799,8 +799,8 @@ TEST_F(DrawingWindowTest, SvgIsInMillimetres)
 }
 
 struct SaveCase {
-    const char* Name;
-    bool Pdf;
+    const char* Name;  // the suffix
+    QPushButton* DialDrawingWindow::*Button;
 };
 
 void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.Name; }
@@ -809,9 +809,8 @@ class DrawingSaveTest : public DrawingWindowTest, public ::testing::WithParamInt
 
 TEST_P(DrawingSaveTest, CancelSavesNothingAndAFailureIsReported)
 {
-    const bool pdf = GetParam().Pdf;
     DialDrawingWindow& window = OpenDrawing();
-    QPushButton* button = pdf ? window.PdfButton : window.SvgButton;
+    QPushButton* button = window.*GetParam().Button;
     int asked = 0;
     SetSaveFileChooser([&](QWidget* parent, const QString&, const QString&, const QString&) {
         ++asked;
@@ -826,7 +825,7 @@ TEST_P(DrawingSaveTest, CancelSavesNothingAndAFailureIsReported)
         SCOPED_TRACE(german);
         (german ? form->GErman1 : form->English1)->trigger();
         messages.clear();
-        const QString missing = Path(QString("missing/folder/dial.") + (pdf ? "pdf" : "svg"));
+        const QString missing = Path(QString("missing/folder/dial.") + GetParam().Name);
         SetSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return missing; });
         button->click();
         ASSERT_EQ(messages.size(), 1u);
@@ -839,7 +838,10 @@ TEST_P(DrawingSaveTest, CancelSavesNothingAndAFailureIsReported)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Formats, DrawingSaveTest, ::testing::Values(SaveCase{"pdf", true}, SaveCase{"svg", false}),
+INSTANTIATE_TEST_SUITE_P(Formats, DrawingSaveTest,
+                         ::testing::Values(SaveCase{"pdf", &DialDrawingWindow::PdfButton},
+                                           SaveCase{"svg", &DialDrawingWindow::SvgButton},
+                                           SaveCase{"dxf", &DialDrawingWindow::DxfButton}),
                          [](const ::testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(DrawingWindowTest, ClosingTheMainWindowTakesTheDrawingAlong)

@@ -1,0 +1,66 @@
+// The points of a dial drawing that a dial maker measures out on the wall
+// with a tape and a square instead of laying a paper template on it: S, the
+// two ends of every hour line and the places where the date lines cross the
+// hour lines. Face coordinates: millimetres from the foot F, x to the right
+// as seen facing the dial, y up. Pure computation.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "hour_angles/dial_geometry.h"
+
+// Where the drawing begins an hour line. The whole hours run into S, or in
+// from the face's edge when S lies off the face; the lines of parts of an
+// hour would blacken the face around S, so each of those begins where it
+// stands clear of its neighbours.
+Point2 HourLineStart(const DialDrawing& drawing, const DrawnHourLine& line);
+
+// The date lines of a drawing, each with its curve in the drawing.
+enum class DateLineKind { JuneSolstice, Equinox, DecemberSolstice };
+struct DrawnDateLine {
+    DateLineKind Kind;
+    const DayCurve* Curve;
+};
+std::vector<DrawnDateLine> DateLinesOf(const DialDrawing& drawing);
+
+// What an end of an hour line is.
+enum class LineEnd {
+    AtStylePoint,    // S itself
+    NearStylePoint,  // a line of part of an hour, clear of its neighbours
+    FaceEdge,
+    DateLine,        // the first (start) or last (end) date line the line meets
+};
+
+struct HourLinePoints {
+    int Hour, Minute;
+    bool Noon;
+    Point2 Start, End;
+    LineEnd StartsAt, EndsAt;
+};
+
+struct DateLineCrossing {
+    std::size_t HourLine;  // index into DialCoordinates::HourLines
+    Point2 At;
+};
+
+struct DateLinePoints {
+    DateLineKind Kind;
+    double Declination;
+    std::vector<DateLineCrossing> Crossings;  // on the face, in the order of the hour lines
+};
+
+struct DialCoordinates {
+    bool HasStylePoint;     // false when the style is parallel to the face
+    bool StylePointOnFace;
+    Point2 StylePoint;      // F itself when the style is orthogonal to the face
+    std::vector<HourLinePoints> HourLines;  // the drawing's, in its order
+    std::vector<DateLinePoints> DateLines;
+};
+
+// An hour line starts where the drawing begins it and ends at the face's
+// edge, or earlier on the last date line it meets when the tip's shadow
+// never passes that line all year: only a style reaching past the gnomon's
+// tip casts its shadow beyond. Parallel hour lines have no S; they start at
+// the edge or, the same way, on the first date line they meet.
+DialCoordinates DialCoordinatesOf(const DialDrawing& drawing);

@@ -1,0 +1,410 @@
+// The drawing window's ways out for workshops, as a user meets them: the
+// DXF file, read back here with dxflib's reader, and the coordinates window
+// with its printout and CSV file. Other readers of the DXF file are tried by
+// dxf_readback.py (ezdxf) and dxf_librecad.py (LibreCAD).
+#include "gui/hour_lines/coordinates_window.h"
+#include "gui/hour_lines/dial_drawing_window.h"
+#include "gui/hour_lines/dial_sheet.h"
+#include "gui/hour_lines/sheet_dxf.h"
+#include "gui/printing/qt_print_canvas.h"
+#include "tests/support/window_fixture.h"
+#include "text/drawing_export_texts.h"
+
+#include <dl_creationadapter.h>
+#include <dl_dxf.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+class DrawingExportTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(dir_.isValid());
+        WindowTest::SetUp();
+        form->PanB3->setCurrentWidget(form->TabM4);
+        messages.clear();
+    }
+
+    void TearDown() override
+    {
+        WindowTest::TearDown();
+        SetPrinterDialogRunner(nullptr);
+        SetSaveFileChooser(nullptr);
+    }
+
+    void Enter(QLineEdit* field, double value)
+    {
+        field->setText(QString::number(value));
+        form->TabM4->EdExit4(field);
+        form->TabM4->BitBtnCalc->click();
+    }
+
+    DialDrawingWindow& OpenDrawing()
+    {
+        form->TabM4->BitBtnCalc->click();
+        form->TabM4->BitBtnDraw->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(form->TabM4->DrawingWindow.isNull());
+        return *form->TabM4->DrawingWindow;
+    }
+
+    CoordinatesWindow& OpenCoordinates(DialDrawingWindow& drawing)
+    {
+        drawing.CoordinatesButton->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(drawing.Coordinates.isNull());
+        return *drawing.Coordinates;
+    }
+
+    // Answers the file dialog with `name` and remembers what it was asked.
+    void AnswerFileDialog(const QString& name)
+    {
+        SetSaveFileChooser([this, name](QWidget* parent, const QString& caption, const QString& suggested,
+                                        const QString& filter) {
+            asked_ = {parent, caption, suggested, filter};
+            return name;
+        });
+    }
+
+    QString Path(const QString& name) const { return dir_.filePath(name); }
+
+    struct Asked {
+        QWidget* Parent = nullptr;
+        QString Caption, Suggested, Filter;
+    } asked_;
+
+private:
+    QTemporaryDir dir_;
+};
+
+// What dxflib's reader finds in a file.
+class DxfContents : public DL_CreationAdapter {
+public:
+    struct Polyline {
+        std::string Layer;
+        bool Closed;
+        int LineWeight;
+        std::vector<QPointF> Points;
+    };
+    struct Text {
+        std::string Layer, Style, Content;
+        QPointF At;
+        double Height;
+    };
+
+    void setVariableInt(const std::string& key, int value, int) override { Ints[key] = value; }
+    void addLayer(const DL_LayerData& data) override { Layers.push_back(data.name); }
+    void addPolyline(const DL_PolylineData& data) override
+    {
+        Polylines.push_back({getAttributes().getLayer(), (data.flags & 1) != 0, getAttributes().getWidth(), {}});
+    }
+    void addVertex(const DL_VertexData& data) override { Polylines.back().Points.emplace_back(data.x, data.y); }
+    void addText(const DL_TextData& data) override
+    {
+        Texts.push_back({getAttributes().getLayer(), data.style, data.text, QPointF(data.ipx, data.ipy), data.height});
+    }
+
+    std::map<std::string, int> Ints;
+    std::vector<std::string> Layers;
+    std::vector<Polyline> Polylines;
+    std::vector<Text> Texts;
+};
+
+DxfContents ReadDxf(const QString& fileName)
+{
+    DxfContents contents;
+    DL_Dxf dxf;
+    EXPECT_TRUE(dxf.in(fileName.toStdString(), &contents)) << fileName.toStdString();
+    return contents;
+}
+
+bool Near(QPointF a, QPointF b, double tolerance = 1e-9) { return std::hypot(a.x() - b.x(), a.y() - b.y()) <= tolerance; }
+
+QString RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(60000) || process.exitCode() != 0) {
+        ADD_FAILURE() << program.toStdString() << " failed";
+        return {};
+    }
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST_F(DrawingExportTest, DxfAndCoordinatesButtonsFollowTheSvgButtonInBothLanguages)
+{
+    DialDrawingWindow& window = OpenDrawing();
+    EXPECT_EQ(window.DxfButton->objectName(), "DrawSaveDxf");
+    EXPECT_EQ(window.CoordinatesButton->objectName(), "DrawCoordinates");
+    EXPECT_EQ(window.DxfButton->x(), window.SvgButton->x());
+    EXPECT_GT(window.DxfButton->y(), window.SvgButton->y());
+    EXPECT_GT(window.CoordinatesButton->y(), window.DxfButton->y());
+
+    // The tooltips name the unit.
+    const struct {
+        QPushButton* Button;
+        const char *English, *German, *EnglishUnit, *GermanUnit;
+    } buttons[] = {{window.DxfButton, "Save as DXF...", "Als DXF speichern...", "millimetres", "Millimetern"},
+                   {window.CoordinatesButton, "Coordinates...", "Koordinaten...", "mm", "mm"}};
+    for (const auto& b : buttons) {
+        EXPECT_EQ(b.Button->text(), b.English);
+        EXPECT_TRUE(b.Button->toolTip().contains(b.EnglishUnit)) << b.Button->toolTip().toStdString();
+        const QString englishTip = b.Button->toolTip();
+        form->GErman1->trigger();
+        EXPECT_EQ(b.Button->text(), b.German);
+        EXPECT_TRUE(b.Button->toolTip().contains(b.GermanUnit)) << b.Button->toolTip().toStdString();
+        EXPECT_NE(b.Button->toolTip(), englishTip);
+        form->English1->trigger();
+    }
+}
+
+TEST_F(DrawingExportTest, DxfHoldsTheSheetInMillimetresFromTheFacesLowerLeftCorner)
+{
+    Enter(form->TabM4->EdDekl, 35);
+    DialDrawingWindow& window = OpenDrawing();
+    DrawingOptions options = window.Options();
+    options.FaceWidth = 520;
+    options.FaceHeight = 310;
+    window.SetOptions(options);
+    AnswerFileDialog(Path("dial"));  // the suffix is added
+    window.DxfButton->click();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(asked_.Parent, &window);
+    EXPECT_EQ(asked_.Caption, "Save as DXF");
+    EXPECT_EQ(asked_.Suggested, "sundial.dxf");
+    EXPECT_EQ(asked_.Filter, "DXF files (*.dxf)");
+
+    const DxfContents dxf = ReadDxf(Path("dial.dxf"));
+    EXPECT_EQ(dxf.Ints.at("$INSUNITS"), 4);
+    for (const char* layer : {"FACE", "HOURLINES", "NOONLINE", "SUBSTYLE", "DATELINES", "MARKERS", "LABELS", "LEGEND"})
+        EXPECT_NE(std::find(dxf.Layers.begin(), dxf.Layers.end(), layer), dxf.Layers.end()) << layer;
+
+    // Every line of the sheet, in its order, on its layer, y turned up.
+    const DialSheet& sheet = window.Sheet();
+    const QRectF face = sheet.Face;
+    ASSERT_EQ(dxf.Polylines.size(), sheet.Strokes.size());
+    for (std::size_t i = 0; i < sheet.Strokes.size(); ++i) {
+        const SheetStroke& stroke = sheet.Strokes[i];
+        const DxfContents::Polyline& line = dxf.Polylines[i];
+        EXPECT_EQ(line.Layer, DxfLayersOf(stroke.Pen).Lines);
+        const bool closed = stroke.Points.size() > 3 && stroke.Points.front() == stroke.Points.back();
+        EXPECT_EQ(line.Closed, closed);
+        ASSERT_EQ(line.Points.size() + (closed ? 1 : 0), stroke.Points.size());
+        for (std::size_t k = 0; k < line.Points.size(); ++k) {
+            const QPointF p = stroke.Points[k];
+            EXPECT_TRUE(Near(line.Points[k], QPointF(p.x() - face.left(), face.bottom() - p.y())));
+        }
+        EXPECT_GE(line.LineWeight, 0);
+    }
+    // The face outline: a closed contour from (0, 0) to (520, 310).
+    const auto outline = std::find_if(dxf.Polylines.begin(), dxf.Polylines.end(),
+                                      [](const DxfContents::Polyline& p) { return p.Layer == "FACE"; });
+    ASSERT_NE(outline, dxf.Polylines.end());
+    EXPECT_TRUE(outline->Closed);
+    for (const QPointF corner : {QPointF(0, 0), QPointF(520, 0), QPointF(520, 310), QPointF(0, 310)})
+        EXPECT_TRUE(std::any_of(outline->Points.begin(), outline->Points.end(),
+                                [&](QPointF p) { return Near(p, corner); }));
+
+    // Texts on their layers, on their baseline inside their cell, as high as
+    // the capitals of the cell's font.
+    ASSERT_EQ(dxf.Texts.size(), sheet.Texts.size());
+    const auto textOn = [&](const std::string& content) {
+        return std::find_if(dxf.Texts.begin(), dxf.Texts.end(),
+                            [&](const DxfContents::Text& t) { return t.Content == content; });
+    };
+    for (std::size_t i = 0; i < sheet.Texts.size(); ++i) {
+        const SheetText& text = sheet.Texts[i];
+        const DxfContents::Text& written = dxf.Texts[i];
+        EXPECT_EQ(written.Layer, DxfLayersOf(text.Pen).Texts);
+        EXPECT_EQ(written.Style, text.Bold ? "SheetBold" : "Sheet");
+        EXPECT_NEAR(written.At.x(), text.TopLeft.x() - face.left(), 1e-9);
+        const double cellTop = face.bottom() - text.TopLeft.y();
+        EXPECT_LT(written.At.y(), cellTop - 0.5 * text.Height);
+        EXPECT_GT(written.At.y(), cellTop - text.Height);
+        EXPECT_GT(written.Height, 0.6 * text.Height);
+        EXPECT_LT(written.Height, 0.8 * text.Height);
+    }
+    ASSERT_NE(textOn("12:00"), dxf.Texts.end());
+    EXPECT_EQ(textOn("12:00")->Layer, "LABELS");
+    ASSERT_NE(textOn("F"), dxf.Texts.end());
+    EXPECT_EQ(textOn("F")->Layer, "MARKERS");
+    // Letters beyond ASCII are written as \U+XXXX.
+    const auto site = std::find_if(dxf.Texts.begin(), dxf.Texts.end(), [](const DxfContents::Text& t) {
+        return t.Content.rfind("Latitude 47.25\\U+00B0", 0) == 0;
+    });
+    ASSERT_NE(site, dxf.Texts.end());
+    EXPECT_EQ(site->Layer, "LEGEND");
+    ASSERT_EQ(sheet.Title, "Vertical Sundial – full-size drawing");
+    ASSERT_NE(textOn("Vertical Sundial \\U+2013 full-size drawing"), dxf.Texts.end());
+    EXPECT_EQ(textOn("Vertical Sundial \\U+2013 full-size drawing")->Layer, "LEGEND");
+}
+
+TEST_F(DrawingExportTest, EveryKindOfLineHasALayerOfTheFile)
+{
+    std::vector<std::string> names;
+    for (const DxfLayer& layer : DxfLayers())
+        names.push_back(layer.Name);
+    const SheetPen pens[] = {SheetPen::Face,   SheetPen::Hour,   SheetPen::PartHour, SheetPen::Noon,
+                             SheetPen::Substyle, SheetPen::DateLine, SheetPen::Marker, SheetPen::ScaleBar,
+                             SheetPen::Tick,   SheetPen::Legend};
+    for (const SheetPen pen : pens) {
+        const DxfPenLayers layers = DxfLayersOf(pen);
+        EXPECT_NE(std::find(names.begin(), names.end(), layers.Lines), names.end()) << layers.Lines;
+        EXPECT_NE(std::find(names.begin(), names.end(), layers.Texts), names.end()) << layers.Texts;
+    }
+}
+
+TEST_F(DrawingExportTest, CoordinatesWindowListsThePointsAndFollowsThePageAndTheLanguage)
+{
+    DialDrawingWindow& drawing = OpenDrawing();
+    CoordinatesWindow& window = OpenCoordinates(drawing);
+    EXPECT_EQ(window.objectName(), "CoordinatesWindow");
+    EXPECT_EQ(window.parentWidget(), &drawing);
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.windowTitle(), "Coordinates for laying out – Vertical Sundial");
+
+    const auto expectShown = [&](Language language) {
+        const CoordinateList list = BuildCoordinateList(drawing.Drawing(), language);
+        ASSERT_EQ(window.Table->rowCount(), static_cast<int>(list.Rows.size()));
+        for (int c = 0; c < 4; ++c)
+            EXPECT_EQ(window.Table->horizontalHeaderItem(c)->text().toStdString(), list.Columns[c]);
+        for (int r = 0; r < window.Table->rowCount(); ++r) {
+            EXPECT_EQ(window.Table->item(r, 0)->text().toStdString(), list.Rows[r].Line);
+            EXPECT_EQ(window.Table->item(r, 1)->text().toStdString(), list.Rows[r].Point);
+            EXPECT_EQ(window.Table->item(r, 2)->text().toStdString(), CoordinateText(list.Rows[r].X));
+            EXPECT_EQ(window.Table->item(r, 3)->text().toStdString(), CoordinateText(list.Rows[r].Y));
+        }
+        EXPECT_TRUE(window.Notes->text().contains(QString::fromStdString(list.Notes.back())));
+    };
+    expectShown(Language::English);
+    EXPECT_EQ(window.Table->item(0, 0)->text(), "Style point S");
+    const QString before = window.Table->item(0, 2)->text();
+
+    // A recalculation of the page moves S.
+    Enter(form->TabM4->EdDekl, 40);
+    EXPECT_NE(window.Table->item(0, 2)->text(), before);
+    expectShown(Language::English);
+    // So does a change of the face.
+    DrawingOptions options = drawing.Options();
+    options.GnomonLength = 150;
+    drawing.SetOptions(options);
+    expectShown(Language::English);
+
+    form->GErman1->trigger();
+    expectShown(Language::German);
+    EXPECT_EQ(window.Table->horizontalHeaderItem(0)->text(), "Linie");
+    EXPECT_EQ(window.windowTitle(), "Koordinaten zum Anreißen – Vertikale Sonnenuhr");
+    EXPECT_EQ(window.CsvButton->text(), "Als CSV speichern...");
+    EXPECT_FALSE(window.CsvButton->toolTip().isEmpty());
+    EXPECT_FALSE(window.PrintButton->toolTip().isEmpty());
+
+    // Pressing the button again brings back the same window.
+    window.close();
+    drawing.CoordinatesButton->click();
+    EXPECT_EQ(drawing.Coordinates.data(), &window);
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(DrawingExportTest, CoordinatesAreSavedAsCsv)
+{
+    DialDrawingWindow& drawing = OpenDrawing();
+    CoordinatesWindow& window = OpenCoordinates(drawing);
+    for (const bool german : {false, true}) {
+        SCOPED_TRACE(german);
+        (german ? form->GErman1 : form->English1)->trigger();
+        const QString name = Path(german ? "punkte" : "points");
+        AnswerFileDialog(name);
+        window.CsvButton->click();
+        EXPECT_TRUE(messages.empty());
+        EXPECT_EQ(asked_.Parent, &window);
+        EXPECT_EQ(asked_.Caption, german ? "Als CSV speichern" : "Save as CSV");
+        EXPECT_EQ(asked_.Suggested, "sundial.csv");
+        EXPECT_EQ(asked_.Filter, german ? "CSV-Dateien (*.csv)" : "CSV files (*.csv)");
+
+        QFile file(name + ".csv");
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray content = file.readAll();
+        EXPECT_EQ(content.toStdString(), CoordinateCsv(window.List()));
+        EXPECT_TRUE(content.startsWith(german ? "Linie,Punkt,x (mm),y (mm)\r\n" : "Line,Point,x (mm),y (mm)\r\n"));
+        EXPECT_EQ(content.count("\r\n"), static_cast<int>(window.List().Rows.size()) + 1);
+    }
+}
+
+TEST_F(DrawingExportTest, CsvCancelSavesNothingAndAFailureIsReported)
+{
+    DialDrawingWindow& drawing = OpenDrawing();
+    CoordinatesWindow& window = OpenCoordinates(drawing);
+    AnswerFileDialog(QString());
+    window.CsvButton->click();
+    EXPECT_EQ(asked_.Parent, &window);
+    EXPECT_TRUE(messages.empty());
+
+    for (const bool german : {false, true}) {
+        (german ? form->GErman1 : form->English1)->trigger();
+        messages.clear();
+        const QString missing = Path("missing/folder/points.csv");
+        AnswerFileDialog(missing);
+        window.CsvButton->click();
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].icon, MsgIcon::Error);
+        EXPECT_EQ(messages[0].text, german ? "Die Datei " + missing.toStdString() + " konnte nicht geschrieben werden!"
+                                           : "Could not write the file " + missing.toStdString() + "!");
+        EXPECT_FALSE(QFile::exists(missing));
+    }
+}
+
+TEST_F(DrawingExportTest, CoordinatesArePrintedAfterThePrinterDialog)
+{
+    DialDrawingWindow& drawing = OpenDrawing();
+    CoordinatesWindow& window = OpenCoordinates(drawing);
+    const QString cancelled = Path("cancelled.pdf");
+    SetPrinterDialogRunner([&](QWidget*, QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(cancelled);
+        return false;
+    });
+    window.PrintButton->click();
+    EXPECT_FALSE(QFile::exists(cancelled));
+
+    const QString pdf = Path("points.pdf");
+    SetPrinterDialogRunner([&](QWidget*, QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    window.PrintButton->click();
+    EXPECT_TRUE(messages.empty());
+    const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
+    const CoordinateList& list = window.List();
+    EXPECT_TRUE(text.contains("Style point S"));
+    EXPECT_TRUE(text.contains("Vertical Sundial – coordinates for laying out"));
+    // The last row is printed, on the last sheet.
+    const CoordinateRow& last = list.Rows.back();
+    const QString lastRow = QString::fromStdString(last.Point);
+    EXPECT_TRUE(text.contains(lastRow)) << lastRow.toStdString();
+    const int pages = text.count(QChar('\f'));
+    EXPECT_GE(pages, 2) << "the start-up dial's list fills more than one sheet";
+    EXPECT_TRUE(text.contains(QString("Page %1 of %1").arg(pages)));
+}
+
+} // namespace
