@@ -4,6 +4,7 @@
 #include "gui/hour_lines/sheet_dxf.h"
 #include "gui/printing/qt_print_canvas.h"
 #include "gui/shared/messages.h"
+#include "gui/shared/tooltips.h"
 #include "text/drawing_export_texts.h"
 #include "text/texts.h"
 
@@ -231,6 +232,7 @@ void DialDrawingWindow::SetTexts()
     DxfButton->setToolTip(ExportTr(ExpSaveDxfTip));
     CoordinatesButton->setText(ExportTr(ExpCoordinates));
     CoordinatesButton->setToolTip(ExportTr(ExpCoordinatesTip));
+    ApplyToolTips(this);
 }
 
 void DialDrawingWindow::Refresh()

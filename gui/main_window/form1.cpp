@@ -13,6 +13,7 @@
 #include "gui/shared/controls.h"
 #include "gui/shared/messages.h"
 #include "gui/shared/number_fields.h"
+#include "gui/shared/tooltips.h"
 #include "gui/shared/widgets.h"
 #include "text/texts.h"
 
@@ -165,6 +166,7 @@ void TForm1::FormCreate()
     SetUpHelp();
     RelabelControls(ResTextBase());
     TabM4->Rg4Click();
+    ApplyToolTips(this);
     SetAccessibleNames(this);
 }
 

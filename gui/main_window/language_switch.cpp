@@ -5,6 +5,7 @@
 #include "gui/shared/accessibility.h"
 #include "gui/shared/controls.h"
 #include "gui/shared/language_follower.h"
+#include "gui/shared/tooltips.h"
 #include "gui/shared/widgets.h"
 #include "text/texts.h"
 
@@ -83,5 +84,6 @@ void TForm1::English1Click(QObject* sender)
     for (QWidget* child : findChildren<QWidget*>())
         if (auto* follower = dynamic_cast<LanguageFollower*>(child))
             follower->Relabel();
+    ApplyToolTips(this);
     SetAccessibleNames(this);
 }
