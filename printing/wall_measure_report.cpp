@@ -323,9 +323,10 @@ TextList PrintWallMeasureReport(PrintCanvas& canvas, const WallMeasureReport& re
     const Language language = report.Lang;
 
     std::vector<std::vector<std::string>> rows;
-    for (std::size_t i = 0; i < survey.Readings.size() && i < measurement.Readings.size(); ++i)
-        rows.push_back(CellsOf(static_cast<int>(i) + 1, survey.Readings[i], measurement.Readings[i], survey.Method,
-                               language));
+    for (std::size_t i = 0; i < survey.Readings.size() && i < measurement.Readings.size(); ++i) {
+        const int number = i < report.Numbers.size() ? report.Numbers[i] : static_cast<int>(i) + 1;
+        rows.push_back(CellsOf(number, survey.Readings[i], measurement.Readings[i], survey.Method, language));
+    }
     const TextList table = AlignedLines(ColumnsFor(survey.Method, language), rows);
 
     TextList before = {SiteLine(survey, language), MethodLine(survey, language)};

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/dial_parameters.h"
 #include "printing/canvas.h"
@@ -35,6 +36,9 @@ struct WallMeasureReport {
     ShadowSurvey Survey;          // the finished readings, as the window read them
     WallMeasurement Measurement;  // MeasureWall(Survey)
     Language Lang = Language::English;
+    // The number of each reading as the user knows it (its row in the
+    // window's table); 1, 2, ... when empty.
+    std::vector<int> Numbers;
 };
 
 // Prints the place, the method, one row per reading with the sun and the

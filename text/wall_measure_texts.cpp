@@ -135,7 +135,7 @@ const LangText WallMeasureTexts[WallMeasureTextCount] = {
     {"93", "vor der Wand gesehen", "seen facing the wall"},
     {"94", "Wand", "wall"},
     {"95", "Brett, waagrecht", "level board"},
-    {"96", "Linie rechtwinklig zur Wand", "line at right angles"},
+    {"96", "rechtwinklige Linie", "line at right angles"},
     {"97", "Stift", "pin"},
     {"98", "Schatten", "shadow"},
     {"99", "β > 0: Schatten rechts der Linie", "β > 0: shadow right of the line"},

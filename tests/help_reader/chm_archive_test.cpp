@@ -47,6 +47,7 @@ const ContextCase ContextPages[] = {
     {IDH_TWO_HOUR_LINES, "two_lines.html"},
     {IDH_THREE_HOUR_LINES, "three_lines.html"},
     {IDH_METHOD_EQUINOXES, "equinoxes.html"},
+    {IDH_WALL_MEASURE, "wall_measure.html"},
 };
 
 std::string PathOf(const HelpFileCase& file)

@@ -41,7 +41,7 @@ ShadowSurvey BoardSurvey(int readings)
 
 WallMeasureReport ReportOf(const ShadowSurvey& survey, Language language = Language::English)
 {
-    return {survey, MeasureWall(survey), language};
+    return {survey, MeasureWall(survey), language, {}};
 }
 
 TEST(WallMeasureTexts, ValuesWithAndWithoutSpread)
@@ -116,7 +116,8 @@ TEST(WallMeasureReport, PrintsPlaceReadingsAndResult)
 {
     ShadowSurvey survey = BoardSurvey(4);
     survey.Readings[2].Time = "25:00";  // marked, not used
-    const WallMeasureReport report = ReportOf(survey);
+    WallMeasureReport report = ReportOf(survey);
+    report.Numbers = {1, 2, 4, 5};  // row 3 of the window's table was left unfinished
     RecordingCanvas canvas;
     const TextList lines = PrintWallMeasureReport(canvas, report);
 
@@ -132,6 +133,7 @@ TEST(WallMeasureReport, PrintsPlaceReadingsAndResult)
         const ReadingResult& r = report.Measurement.Readings[i];
         SCOPED_TRACE(row);
         EXPECT_TRUE(Contains(row, survey.Readings[i].Time));
+        EXPECT_EQ(std::atoi(row.c_str()), report.Numbers[i]);
         if (i == 2) {
             EXPECT_TRUE(Contains(row, "no such clock time"));
             continue;
