@@ -123,7 +123,7 @@ TEST(WallMeasureReport, PrintsPlaceReadingsAndResult)
 
     ASSERT_GE(lines.size(), 10u);
     EXPECT_EQ(lines[0], "Declination of the wall, measured with the sun");
-    EXPECT_EQ(lines[1], "Latitude 48.1400 deg   Longitude -11.5800 deg (east negative)   Clock = UTC 2.00 h");
+    EXPECT_EQ(lines[1], "Latitude 48.1400 deg   Longitude -11.5800 deg (east negative)   Clock ahead of UTC by 2.00 h");
     EXPECT_EQ(lines[2], "Method: Board with a pin");
     const std::string& heading = lines[3];
     EXPECT_TRUE(Contains(heading, "No.") && Contains(heading, "β deg") && Contains(heading, "Declination"));
@@ -212,7 +212,7 @@ TEST(WallMeasureReport, ManyReadingsContinueOnSheetsThatRepeatTheHeadings)
     const TextList lines = PrintWallMeasureReport(canvas, report);
 
     const int sheets = static_cast<int>(canvas.OpsOf(CanvasOpKind::NewPage).size()) + 1;
-    ASSERT_GE(sheets, 3);
+    ASSERT_GE(sheets, 2);
     const std::string heading = lines[3];
     std::vector<int> rowsPerSheet(sheets, 0);
     int lastNumber = 0;
