@@ -1,7 +1,7 @@
 // Pictures of the wall measurement for a look by eye: the hour-line page
 // with its button, the window with the help's worked example in both
-// languages, the rod and first-light methods, a bad reading, and the
-// printout as PDF. Run under a display, xvfb-run or the offscreen platform:
+// languages, the rod and first-light methods, a bad reading, the
+// printout as PDF and the help page the window's Help button shows. Run under a display, xvfb-run or the offscreen platform:
 //   measure_shots <folder>
 #include "gui/measure/wall_measure_window.h"
 #include "gui/printing/qt_print_canvas.h"
@@ -104,6 +104,13 @@ int main(int argc, char** argv)
     Save(window, folder, "rod_en");
     Choose(window, ShadowMethod::FirstOrLastLight);
     Save(window, folder, "light_en");
+
+    window.HelpClick();
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "HelpWindow") {
+            top->resize(900, 1000);
+            Save(*top, folder, "help_en");
+        }
     SetPrinterDialogRunner(nullptr);
     return 0;
 }

@@ -12,6 +12,8 @@
 #include "sun/date_time_text.h"
 #include "tests/support/window_fixture.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
@@ -516,6 +518,39 @@ TEST_F(WallMeasureTest, ClosingTheMainWindowTakesTheWindowAlongAndReopeningRerea
     EXPECT_EQ(Cell(*window, 0, ColTime), "10:00");
     form.reset();
     EXPECT_TRUE(window.isNull());
+}
+
+// The table's corner button and the combo box's edit are named by the
+// control they belong to.
+bool IsPartOfAControl(const QWidget* widget, const QWidget* window)
+{
+    for (const QWidget* up = widget->parentWidget(); up && up != window; up = up->parentWidget())
+        if (qobject_cast<const QTableWidget*>(up) || qobject_cast<const QComboBox*>(up))
+            return true;
+    return false;
+}
+
+TEST_F(WallMeasureTest, EveryControlHasANameAScreenReaderCanSayInBothLanguages)
+{
+    WallMeasureWindow& window = Open();
+    ChooseMethod(window, ShadowMethod::Rod);
+    for (QAction* language : {form->GErman1, form->English1}) {
+        language->trigger();
+        QApplication::processEvents();
+        int controls = 0;
+        for (QWidget* widget : window.findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
+                                 qobject_cast<QAbstractButton*>(widget) || qobject_cast<QTableWidget*>(widget) ||
+                                 widget == window.MeasPicture;
+            if (!control || !widget->isVisible() || IsPartOfAControl(widget, &window))
+                continue;
+            ++controls;
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+            ASSERT_NE(face, nullptr);
+            EXPECT_FALSE(face->text(QAccessible::Name).trimmed().isEmpty()) << widget->objectName().toStdString();
+        }
+        EXPECT_GE(controls, 10);
+    }
 }
 
 TEST(MethodSketch, EachMethodHasItsOwnPictureInEachLanguage)
