@@ -57,9 +57,9 @@ bool IsReadingsOwnError(ReadingError error)
     }
 }
 
-// A number of a table cell as typed: a German decimal comma is taken as the
+// A number of a field or table cell as typed: a German decimal comma is taken as the
 // point; NaN when the text is not a number.
-double CellNumber(QString text)
+double TypedNumber(QString text)
 {
     text = text.trimmed();
     text.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -310,7 +310,7 @@ ShadowMethod WallMeasureWindow::Method() const
 // not one, so that the readings say what is missing.
 double WallMeasureWindow::FieldValue(const QLineEdit* field) const
 {
-    return CellNumber(field->text());
+    return TypedNumber(field->text());
 }
 
 bool WallMeasureWindow::FieldAccepts(const QLineEdit* field) const
@@ -441,8 +441,8 @@ void WallMeasureWindow::ReadSurvey()
         ShadowReading reading;
         reading.Date = text(ColDate).toStdString();
         reading.Time = text(ColTime).toStdString();
-        reading.Value1 = CellNumber(text(ColValue1));
-        reading.Value2 = rod ? CellNumber(text(ColValue2)) : 0;
+        reading.Value1 = TypedNumber(text(ColValue1));
+        reading.Value2 = rod ? TypedNumber(text(ColValue2)) : 0;
         survey_.Readings.push_back(reading);
         rowOfReading_.push_back(row);
     }
