@@ -91,6 +91,9 @@ WallFromReading FromLight(const SunMoment& moment, const SunInSky& sun, double l
 // Errors of the values themselves, before the sun is looked at.
 ReadingError ValueError(const ShadowSurvey& survey, const ShadowReading& reading)
 {
+    const bool readsValue2 = survey.Method == ShadowMethod::Rod;
+    if (!std::isfinite(reading.Value1) || (readsValue2 && !std::isfinite(reading.Value2)))
+        return ReadingError::Value;
     switch (survey.Method) {
     case ShadowMethod::Board:
         return std::fabs(reading.Value1) < 90 ? ReadingError::None : ReadingError::BoardAngle;

@@ -56,6 +56,7 @@ enum class ReadingError {
     UtcOffset,        // outside -12 .. 14 or not in quarter hours
     Date,             // not a date text, or no such day
     Time,             // not a clock-time text, or no such time
+    Value,            // a value the method reads is not a finite number (not typed as one)
     BoardAngle,       // board: |beta| >= 90
     RodLength,        // rod: g <= 0
     LightEvent,       // first or last light: value 1 neither 0 nor 1

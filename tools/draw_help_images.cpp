@@ -7,6 +7,8 @@
 // counted from the downward vertical (on a level face from the noon line),
 // counterclockwise positive as seen by someone facing the dial. The hour-line
 // angles of the sign pictures are those the program's table gives.
+#include "gui/measure/method_sketch.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -678,6 +680,15 @@ QImage DrawStyleSetting(const PictureTexts& t)
     return image;
 }
 
+// The three ways of measuring a wall, as the measuring window shows them.
+QImage DrawMeasureMethod(ShadowMethod method, Language language)
+{
+    QImage image = NewImage(static_cast<int>(SketchWidth), static_cast<int>(SketchHeight));
+    QPainter p(&image);
+    PaintMethodSketch(p, QRectF(0, 0, SketchWidth, SketchHeight), method, language, "FreeSans");
+    return image;
+}
+
 bool Save(const QImage& image, const QString& folder, const QString& name)
 {
     const QString path = folder + "/" + name;
@@ -705,13 +716,18 @@ int main(int argc, char** argv)
     const struct {
         const char* Suffix;
         PictureTexts Texts;
-    } languages[] = {{"en", EnglishTexts()}, {"de", GermanTexts()}};
+        Language Lang;
+    } languages[] = {{"en", EnglishTexts(), Language::English}, {"de", GermanTexts(), Language::German}};
     for (const auto& language : languages) {
         const QString suffix = QString("_%1.png").arg(language.Suffix);
         ok = Save(DrawSignsHorizontal(language.Texts), folder, "signs_horizontal" + suffix) && ok;
         ok = Save(DrawSignsVertical(language.Texts), folder, "signs_vertical" + suffix) && ok;
         ok = Save(DrawSignsInclining(language.Texts), folder, "signs_inclining" + suffix) && ok;
         ok = Save(DrawStyleSetting(language.Texts), folder, "style_setting" + suffix) && ok;
+        ok = Save(DrawMeasureMethod(ShadowMethod::Board, language.Lang), folder, "measure_board" + suffix) && ok;
+        ok = Save(DrawMeasureMethod(ShadowMethod::Rod, language.Lang), folder, "measure_rod" + suffix) && ok;
+        ok = Save(DrawMeasureMethod(ShadowMethod::FirstOrLastLight, language.Lang), folder, "measure_light" + suffix) &&
+             ok;
     }
     return ok ? 0 : 1;
 }

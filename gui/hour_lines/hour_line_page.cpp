@@ -2,6 +2,7 @@
 
 #include "core/number_text.h"
 #include "gui/hour_lines/dial_drawing_window.h"
+#include "gui/measure/wall_measure_window.h"
 #include "gui/printing/qt_print_canvas.h"
 #include "gui/shared/controls.h"
 #include "gui/shared/messages.h"
@@ -129,6 +130,8 @@ void HourLinePage::BuildControls()
     planeGrid->addWidget(EdDekl, 1, 1);
     planeGrid->addWidget(Label44, 2, 0);
     planeGrid->addWidget(EdInkl, 2, 1);
+    BitBtnMeasure = new WallMeasureButton(Pan4);
+    planeGrid->addWidget(BitBtnMeasure, 1, 2);
     planeGrid->setRowStretch(3, 1);
     top->addSpacing(12);
 
@@ -211,7 +214,8 @@ void HourLinePage::BuildControls()
     setTabOrder(cStart, cEnd);
     setTabOrder(cEnd, cLinPst);
     setTabOrder(cLinPst, EdDekl);
-    setTabOrder(EdDekl, EdInkl);
+    setTabOrder(EdDekl, BitBtnMeasure);
+    setTabOrder(BitBtnMeasure, EdInkl);
     setTabOrder(EdInkl, BitBtnCalc);
     setTabOrder(BitBtnCalc, BitBtnDruck);
     setTabOrder(BitBtnDruck, BitBtnDraw);
@@ -219,6 +223,7 @@ void HourLinePage::BuildControls()
     connect(BitBtnCalc, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnCalculate(); }); });
     connect(BitBtnDruck, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnDruckClick(); }); });
     connect(BitBtnDraw, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnDrawClick(); }); });
+    connect(BitBtnMeasure, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnMeasureClick(); }); });
     connect(Rg4, &RadioGroup::Clicked, this, [this] { Guarded([this] { Rg4Click(); }); });
     connect(ChBLKorr, &QCheckBox::toggled, this, [this] { Guarded([this] { ChBLKorrClick(); }); });
     for (QComboBox* box : {cStart, cEnd, cLinPst})
@@ -437,6 +442,22 @@ void HourLinePage::BitBtnDrawClick()
     DrawingWindow->show();
     DrawingWindow->raise();
     DrawingWindow->activateWindow();
+}
+
+void HourLinePage::BitBtnMeasureClick()
+{
+    if (!MeasureWindow) {
+        // The measured declination is typed into EdDekl and checked as if by hand.
+        MeasureWindow = new WallMeasureWindow(services_, [this](const QString& text) {
+            EdDekl->setText(text);
+            EdExit4(EdDekl);
+        }, this);
+    } else if (!MeasureWindow->isVisible()) {
+        MeasureWindow->TakePlaceFromPage();
+    }
+    MeasureWindow->show();
+    MeasureWindow->raise();
+    MeasureWindow->activateWindow();
 }
 
 void HourLinePage::UpdateDialDrawing()

@@ -12,6 +12,7 @@
 #include "gui/shared/page_services.h"
 
 class DialDrawingWindow;
+class WallMeasureWindow;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -45,6 +46,7 @@ public:
     void ChBLKorrClick();
     void BitBtnDruckClick();
     void BitBtnDrawClick();
+    void BitBtnMeasureClick();
 
     QFrame *Pan4 = nullptr, *Panel9 = nullptr, *PLang2 = nullptr;
     RadioGroup* Rg4 = nullptr;
@@ -58,6 +60,8 @@ public:
     QPushButton *BitBtnCalc = nullptr, *BitBtnDruck = nullptr;
     QPushButton* BitBtnDraw = nullptr;  // opens the dial drawing
     QPointer<DialDrawingWindow> DrawingWindow;
+    QPushButton* BitBtnMeasure = nullptr;  // opens the wall measurement beside EdDekl
+    QPointer<WallMeasureWindow> MeasureWindow;
     QLabel *LSunOn = nullptr, *Lvon = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     StringGrid* StrGrWinkel = nullptr;

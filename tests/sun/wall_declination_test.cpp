@@ -455,6 +455,13 @@ TEST(MeasureWall, BadReadingsGiveTheirErrorAndAreNotUsed)
         {"light 0.5", ShadowMethod::FirstOrLastLight, 0, {"2026-07-10", "10:00", 0.5}, ReadingError::LightEvent, true},
         {"light 2", ShadowMethod::FirstOrLastLight, 0, {"2026-07-10", "10:00", 2}, ReadingError::LightEvent, true},
         {"light at night", ShadowMethod::FirstOrLastLight, 0, {"2026-07-10", "23:00", 1}, ReadingError::SunBelowHorizon, true},
+        // A value that was not typed as a number comes as NaN; only the values
+        // the method reads count, and they count before any other check of them.
+        {"board angle no number", ShadowMethod::Board, 0, {"2026-07-10", "10:00", std::nan("")}, ReadingError::Value, true},
+        {"rod y no number", ShadowMethod::Rod, 100, {"2026-07-10", "10:00", 10, std::nan("")}, ReadingError::Value, true},
+        {"rod x infinite", ShadowMethod::Rod, 0, {"2026-07-10", "10:00", HUGE_VAL, -100}, ReadingError::Value, true},
+        {"light no number", ShadowMethod::FirstOrLastLight, 0, {"2026-07-10", "10:00", std::nan("")}, ReadingError::Value, true},
+        {"value at night", ShadowMethod::Board, 0, {"2026-07-10", "23:00", std::nan("")}, ReadingError::Value, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -475,6 +482,18 @@ TEST(MeasureWall, BadReadingsGiveTheirErrorAndAreNotUsed)
             EXPECT_EQ(m.UsedCount, 0);
             EXPECT_FALSE(m.Declination);
         }
+    }
+}
+
+TEST(MeasureWall, ValueTwoIsReadOnlyByTheRod)
+{
+    // The window hands an empty or untyped value 2 on as NaN.
+    for (ShadowMethod method : {ShadowMethod::Board, ShadowMethod::FirstOrLastLight}) {
+        ShadowSurvey survey = SurveyAt(MunichSummer, method);
+        survey.Readings = {{"2026-07-10", "11:00", 0, std::nan("")}};
+        const WallMeasurement m = MeasureWall(survey);
+        EXPECT_EQ(m.Readings[0].Error, ReadingError::None) << static_cast<int>(method);
+        EXPECT_EQ(m.UsedCount, 1);
     }
 }
 

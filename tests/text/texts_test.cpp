@@ -1,5 +1,6 @@
 #include "text/texts.h"
 #include "text/drawing_export_texts.h"
+#include "text/wall_measure_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,7 @@ const Table Tables[] = {
     {"DrawingTexts", DrawingTexts, DrawingTextCount, [](int row) { return DrawingText(row); }},
     {"HelpTexts", HelpTexts, HelpTextCount, [](int row) { return HelpText(row); }},
     {"ExportTexts", ExportTexts, ExportTextCount, [](int row) { return TextOf(ExportTexts, row); }},
+    {"WallMeasureTexts", WallMeasureTexts, WallMeasureTextCount, [](int row) { return TextOf(WallMeasureTexts, row); }},
 };
 
 // Every caption number in use: German at Tag, English at Tag + 2000.
@@ -234,7 +236,10 @@ TEST_F(Texts, GermanAndEnglishDifferExceptWhereTheyReadTheSame)
                                                         {"HelpTexts", HelpFileMissingAtStart},
                                                         {"HelpTexts", HelpIndexTab},
                                                         {"ExportTexts", ExpColumnX},
-                                                        {"ExportTexts", ExpColumnY}};
+                                                        {"ExportTexts", ExpColumnY},
+
+                                                        {"WallMeasureTexts", MeasPrintX},
+                                                        {"WallMeasureTexts", MeasPrintY}};
     for (const Table& t : Tables) {
         for (int r = 0; r < t.Count; ++r) {
             SCOPED_TRACE(std::string(t.Name) + " row " + std::to_string(r));

@@ -132,7 +132,8 @@ TEST_F(WindowTest, TabOrderOfTheHourLinePage)
     QApplication::setActiveWindow(form.get());
     form->TabM4->ChBLKorr->setChecked(true);
     QWidget* expected[] = {form->TabM4->EdLat, form->TabM4->EdLong, form->TabM4->EdZon, form->TabM4->cStart, form->TabM4->cEnd,
-                           form->TabM4->cLinPst, form->TabM4->EdDekl, form->TabM4->EdInkl, form->TabM4->BitBtnCalc};
+                           form->TabM4->cLinPst, form->TabM4->EdDekl, form->TabM4->BitBtnMeasure, form->TabM4->EdInkl,
+                           form->TabM4->BitBtnCalc};
     form->TabM4->ChBLKorr->setFocus();
     for (QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -1,0 +1,554 @@
+#include "gui/measure/wall_measure_window.h"
+
+#include "core/number_text.h"
+#include "gui/help/help_system.h"
+#include "gui/measure/method_sketch.h"
+#include "gui/printing/qt_print_canvas.h"
+#include "gui/shared/accessibility.h"
+#include "gui/shared/messages.h"
+#include "gui/shared/number_fields.h"
+#include "gui/shared/window_state.h"
+#include "help/help_contexts.h"
+#include "printing/wall_measure_report.h"
+#include "text/wall_measure_texts.h"
+
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+QString Tr(int row) { return QString::fromStdString(TextOf(WallMeasureTexts, row)); }
+
+const QColor ComputedCell(0xf2, 0xf2, 0xf2);
+const QColor ErrorRow(0xff, 0xd6, 0xd0);
+const QColor OutlierRow(0xff, 0xe8, 0xa8);
+
+constexpr int InitialRows = 1;
+// The note column takes the room that is left.
+const int ColumnWidths[ReadingColumnCount] = {100, 90, 104, 90, 100, 124, 100, 70, 120};
+
+// The input cells of a row; the others show what the program computes.
+bool IsInputColumn(int column) { return column <= ColValue2; }
+
+// Readings the user typed wrongly get a message; a bad place, clock or rod
+// length has had its message when its field was left.
+bool IsReadingsOwnError(ReadingError error)
+{
+    switch (error) {
+    case ReadingError::None:
+    case ReadingError::Place:
+    case ReadingError::UtcOffset:
+    case ReadingError::RodLength:
+        return false;
+    default:
+        return true;
+    }
+}
+
+// A number of a field or table cell as typed: a German decimal comma is taken as the
+// point; NaN when the text is not a number.
+double TypedNumber(QString text)
+{
+    text = text.trimmed();
+    text.replace(QLatin1Char(','), QLatin1Char('.'));
+    const std::string typed = text.toStdString();
+    double value = 0;
+    const bool hasDigit = typed.find_first_of("0123456789") != std::string::npos;
+    if (!hasDigit || ParseNumber(typed, value) != NumberParse::Ok)
+        return std::numeric_limits<double>::quiet_NaN();
+    return value;
+}
+
+// The table of readings: Delete clears the selected cells that take input.
+class ReadingsTable : public QTableWidget {
+public:
+    using QTableWidget::QTableWidget;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override
+    {
+        const bool clearing = event->key() == Qt::Key_Delete || event->key() == Qt::Key_Backspace;
+        if (!clearing || state() == QAbstractItemView::EditingState) {
+            QTableWidget::keyPressEvent(event);
+            return;
+        }
+        for (QTableWidgetItem* item : selectedItems())
+            if (IsInputColumn(item->column()) && !item->text().isEmpty())
+                item->setText(QString());
+    }
+};
+
+} // namespace
+
+WallMeasureButton::WallMeasureButton(QWidget* parent) : QPushButton(parent)
+{
+    setObjectName("BitBtnMeasure");
+    setIcon(style()->standardIcon(QStyle::SP_FileDialogInfoView));
+    Relabel();
+}
+
+void WallMeasureButton::Relabel()
+{
+    setText(Tr(MeasButtonCaption));
+    setToolTip(Tr(MeasTipButton));
+}
+
+WallMeasureWindow::WallMeasureWindow(const PageServices& services, DeclinationTaker takeDeclination, QWidget* parent)
+    : QWidget(parent, Qt::Window), services_(services), takeDeclination_(std::move(takeDeclination))
+{
+    setObjectName("WallMeasureWindow");
+    setProperty("HelpContext", IDH_WALL_MEASURE);
+    // The main window alone decides when the program ends.
+    setAttribute(Qt::WA_QuitOnClose, false);
+    fields_ = new NumberFields([this] { focusNextPrevChild(true); }, this);
+    BuildControls();
+    for (QLineEdit* field : {MeasLat, MeasLong, MeasUtcOffset, MeasRodLength})
+        fields_->Add(field, [this](QLineEdit* left) { FieldExit(left); });
+    resize(1020, 760);
+    // The zone meridian (east negative) gives the zone's winter clock; the
+    // user sets summer time, and it is kept from then on.
+    MeasUtcOffset->setText(QString::number(std::round(-services_.State.DialData.ZoneMeridian / 15 * 4) / 4));
+    TakePlaceFromPage();
+    Relabel();
+}
+
+void WallMeasureWindow::BuildControls()
+{
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout;
+    layout->addLayout(top);
+
+    auto* grid = new QGridLayout;
+    top->addLayout(grid);
+    const auto field = [this, grid](const char* labelName, QLabel*& label, const char* name, QLineEdit*& edit,
+                                    int row) {
+        label = new QLabel(this);
+        label->setObjectName(labelName);
+        edit = new QLineEdit(this);
+        edit->setObjectName(name);
+        edit->setAlignment(Qt::AlignRight);
+        edit->setFixedWidth(110);
+        label->setBuddy(edit);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(edit, row, 1, Qt::AlignLeft);
+    };
+    field("MeasLatLabel", MeasLatLabel, "MeasLat", MeasLat, 0);
+    field("MeasLongLabel", MeasLongLabel, "MeasLong", MeasLong, 1);
+    field("MeasUtcOffsetLabel", MeasUtcOffsetLabel, "MeasUtcOffset", MeasUtcOffset, 2);
+    MeasMethodLabel = new QLabel(this);
+    MeasMethodLabel->setObjectName("MeasMethodLabel");
+    MeasMethod = new QComboBox(this);
+    MeasMethod->setObjectName("MeasMethod");
+    MeasMethod->addItems({QString(), QString(), QString()});
+    MeasMethodLabel->setBuddy(MeasMethod);
+    grid->addWidget(MeasMethodLabel, 3, 0);
+    grid->addWidget(MeasMethod, 3, 1);
+    field("MeasRodLengthLabel", MeasRodLengthLabel, "MeasRodLength", MeasRodLength, 4);
+    grid->setRowStretch(5, 1);
+    top->addSpacing(16);
+    MeasPicture = new MethodSketch(this);
+    top->addWidget(MeasPicture, 1);
+
+    MeasReadingsLabel = new QLabel(this);
+    MeasReadingsLabel->setObjectName("MeasReadingsLabel");
+    layout->addWidget(MeasReadingsLabel);
+    MeasReadings = BuildTable();
+    MeasReadingsLabel->setBuddy(MeasReadings);
+    layout->addWidget(MeasReadings, 1);
+
+    auto* results = new QGridLayout;
+    layout->addLayout(results);
+    const auto result = [this, results](const char* labelName, QLabel*& label, const char* name, QLabel*& value,
+                                        int row) {
+        label = new QLabel(this);
+        label->setObjectName(labelName);
+        value = new QLabel(this);
+        value->setObjectName(name);
+        value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+        label->setBuddy(value);
+        results->addWidget(label, row, 0);
+        results->addWidget(value, row, 1);
+    };
+    result("MeasDeclinationLabel", MeasDeclinationLabel, "MeasDeclination", MeasDeclination, 0);
+    result("MeasLeanLabel", MeasLeanLabel, "MeasLean", MeasLean, 1);
+    result("MeasSunLabel", MeasSunLabel, "MeasSun", MeasSun, 2);
+    results->setColumnStretch(1, 1);
+    QFont bold = MeasDeclination->font();
+    bold.setBold(true);
+    MeasDeclination->setFont(bold);
+
+    auto* buttons = new QHBoxLayout;
+    layout->addLayout(buttons);
+    const auto button = [this, buttons](const char* name, QStyle::StandardPixmap icon) {
+        auto* b = new QPushButton(this);
+        b->setObjectName(name);
+        b->setIcon(style()->standardIcon(icon));
+        b->setMinimumHeight(30);
+        buttons->addWidget(b);
+        return b;
+    };
+    MeasApply = button("MeasApply", QStyle::SP_DialogApplyButton);
+    MeasPrint = button("MeasPrint", QStyle::SP_FileDialogDetailedView);
+    MeasHelp = button("MeasHelp", QStyle::SP_DialogHelpButton);
+    buttons->addStretch();
+
+    connect(MeasMethod, &QComboBox::activated, this, [this] { Guarded([this] { MethodChosen(); }); });
+    connect(MeasReadings, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem* item) { Guarded([this, item] { ReadingEdited(item); }); });
+    connect(MeasReadings, &QTableWidget::currentCellChanged, this,
+            [this] { Guarded([this] { ShowSunOfSelectedRow(); }); });
+    connect(MeasApply, &QPushButton::clicked, this, [this] { Guarded([this] { ApplyClick(); }); });
+    connect(MeasPrint, &QPushButton::clicked, this, [this] { Guarded([this] { PrintClick(); }); });
+    connect(MeasHelp, &QPushButton::clicked, this, [this] { Guarded([this] { HelpClick(); }); });
+}
+
+QTableWidget* WallMeasureWindow::BuildTable()
+{
+    auto* table = new ReadingsTable(InitialRows, ReadingColumnCount, this);
+    table->setObjectName("MeasReadings");
+    table->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    // As in a spreadsheet: typing into a cell replaces it, F2 or a double
+    // click edits it.
+    table->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
+    const QFontMetrics metrics(table->horizontalHeader()->font());
+    table->horizontalHeader()->setFixedHeight(metrics.lineSpacing() * 2 + 10);
+    table->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    table->horizontalHeader()->setStretchLastSection(true);
+    for (int column = 0; column < ReadingColumnCount; ++column) {
+        table->setHorizontalHeaderItem(column, new QTableWidgetItem);
+        table->setColumnWidth(column, ColumnWidths[column]);
+    }
+    return table;
+}
+
+void WallMeasureWindow::TakePlaceFromPage()
+{
+    const TDialData& dial = services_.State.DialData;
+    MeasLat->setText(QString::number(dial.Latitude));
+    MeasLong->setText(QString::number(dial.Longitude));
+    Recalculate();
+}
+
+void WallMeasureWindow::Relabel()
+{
+    setWindowTitle(Tr(MeasWindowTitle));
+    MeasLatLabel->setText(Tr(MeasLatCaption));
+    MeasLongLabel->setText(Tr(MeasLongCaption));
+    MeasUtcOffsetLabel->setText(Tr(MeasUtcOffsetCaption));
+    MeasMethodLabel->setText(Tr(MeasMethodCaption));
+    for (int item : {0, 1, 2})
+        MeasMethod->setItemText(item, Tr(MeasMethodBoard + item));
+    MeasRodLengthLabel->setText(Tr(MeasRodLengthCaption));
+    MeasReadingsLabel->setText(Tr(MeasReadingsCaption));
+    MeasDeclinationLabel->setText(Tr(MeasDeclinationCaption));
+    MeasLeanLabel->setText(Tr(MeasLeanCaption));
+    MeasSunLabel->setText(Tr(MeasSunCaption));
+    MeasApply->setText(Tr(MeasApplyCaption));
+    MeasPrint->setText(Tr(MeasPrintCaption));
+    MeasHelp->setText(Tr(MeasHelpCaption));
+    SetTooltips();
+    SetColumnHeadings();
+    MeasPicture->update();
+    Recalculate();
+    SetAccessibleNames(this);
+    // The shared naming knows the program's own grid only.
+    MeasReadings->setAccessibleName(MeasReadingsLabel->text());
+    MeasPicture->setAccessibleName(MeasMethod->currentText());
+}
+
+void WallMeasureWindow::SetTooltips()
+{
+    const std::pair<QWidget*, int> tips[] = {
+        {MeasLat, MeasTipLat},           {MeasLong, MeasTipLong},         {MeasUtcOffset, MeasTipUtcOffset},
+        {MeasMethod, MeasTipMethod},     {MeasRodLength, MeasTipRodLength}, {MeasReadings, MeasTipReadings},
+        {MeasApply, MeasTipApply},       {MeasPrint, MeasTipPrint},       {MeasHelp, MeasTipHelp},
+    };
+    for (const auto& [control, row] : tips)
+        control->setToolTip(Tr(row));
+}
+
+void WallMeasureWindow::SetColumnHeadings()
+{
+    const ShadowMethod method = Method();
+    const int value1 = method == ShadowMethod::Board ? MeasColBeta
+                                                     : (method == ShadowMethod::Rod ? MeasColX : MeasColLight);
+    const int headings[ReadingColumnCount] = {MeasColDate,     MeasColTime,        value1,
+                                              MeasColY,        MeasColAzimuth,     MeasColAltitude,
+                                              MeasColDeclination, MeasColLean,     MeasColNote};
+    for (int column = 0; column < ReadingColumnCount; ++column)
+        MeasReadings->horizontalHeaderItem(column)->setText(
+            QString::fromStdString(DisplayLineBreaks(TextOf(WallMeasureTexts, headings[column]))));
+    // Only the rod has a second value, and only its reading tells the lean.
+    const bool rod = method == ShadowMethod::Rod;
+    MeasReadings->setColumnHidden(ColValue2, !rod);
+    MeasReadings->setColumnHidden(ColLean, !rod);
+    MeasRodLengthLabel->setVisible(rod);
+    MeasRodLength->setVisible(rod);
+    MeasLeanLabel->setVisible(rod);
+    MeasLean->setVisible(rod);
+}
+
+ShadowMethod WallMeasureWindow::Method() const
+{
+    return static_cast<ShadowMethod>(std::max(0, MeasMethod->currentIndex()));
+}
+
+// The number in a field as the measurement reads it; NaN when the text is
+// not one, so that the readings say what is missing.
+double WallMeasureWindow::FieldValue(const QLineEdit* field) const
+{
+    return TypedNumber(field->text());
+}
+
+bool WallMeasureWindow::FieldAccepts(const QLineEdit* field) const
+{
+    const double value = FieldValue(field);
+    if (field == MeasLat)
+        return std::fabs(value) < 90;
+    if (field == MeasLong)
+        return std::fabs(value) <= 180;
+    if (field == MeasUtcOffset)
+        return value >= -12 && value <= 14 && std::floor(value * 4) == value * 4;
+    if (field == MeasRodLength)
+        return value > 0 && std::isfinite(value);
+    return true;
+}
+
+void WallMeasureWindow::FieldExit(QLineEdit* field)
+{
+    if (field == MeasRodLength && Method() != ShadowMethod::Rod)
+        return;
+    if (!FieldAccepts(field)) {
+        const int message = field == MeasLat ? MeasMsgLatitude
+                            : field == MeasLong ? MeasMsgLongitude
+                            : field == MeasUtcOffset ? MeasMsgUtcOffset
+                                                     : MeasMsgRodLength;
+        ShowMessage(TextOf(WallMeasureTexts, message), BoxCaption(BoxError), MsgIcon::Error);
+        // What was typed stays, to be corrected.
+        fields_->FocusEdit(field);
+    }
+    Recalculate();
+}
+
+void WallMeasureWindow::MethodChosen()
+{
+    MeasPicture->SetMethod(Method());
+    MeasPicture->setAccessibleName(MeasMethod->currentText());
+    SetColumnHeadings();
+    Recalculate();
+}
+
+void WallMeasureWindow::ReadingEdited(QTableWidgetItem* item)
+{
+    if (!item || !IsInputColumn(item->column()))
+        return;
+    const int row = item->row();
+    const int before = ReadingIndexOfRow(row);
+    const ReadingError errorBefore = before >= 0 ? measurement_.Readings[before].Error : ReadingError::None;
+    EnsureEmptyLastRow();
+    Recalculate();
+    const int after = ReadingIndexOfRow(row);
+    if (after >= 0 && measurement_.Readings[after].Error != errorBefore)
+        ReportReadingError(row);
+}
+
+void WallMeasureWindow::ReportReadingError(int row)
+{
+    const int index = ReadingIndexOfRow(row);
+    const ReadingError error = measurement_.Readings[index].Error;
+    if (!IsReadingsOwnError(error))
+        return;
+    const ShadowReading& reading = survey_.Readings[index];
+    const auto cellText = [this, row](int column) {
+        const QTableWidgetItem* item = MeasReadings->item(row, column);
+        return item ? item->text().trimmed().toStdString() : std::string();
+    };
+    std::string detail;
+    switch (error) {
+    case ReadingError::Date: detail = FillIn(TextOf(WallMeasureTexts, MeasMsgDate), {reading.Date}); break;
+    case ReadingError::Time: detail = FillIn(TextOf(WallMeasureTexts, MeasMsgTime), {reading.Time}); break;
+    case ReadingError::Value: {
+        const int column = std::isfinite(reading.Value1) ? ColValue2 : ColValue1;
+        detail = FillIn(TextOf(WallMeasureTexts, MeasMsgValue), {cellText(column)});
+        break;
+    }
+    case ReadingError::BoardAngle: detail = TextOf(WallMeasureTexts, MeasMsgBoardAngle); break;
+    case ReadingError::LightEvent: detail = TextOf(WallMeasureTexts, MeasMsgLightEvent); break;
+    case ReadingError::SunBelowHorizon: detail = TextOf(WallMeasureTexts, MeasMsgSunBelow); break;
+    case ReadingError::ShadowOutOfReach: detail = TextOf(WallMeasureTexts, MeasMsgOutOfReach); break;
+    case ReadingError::SunBehindWall: detail = TextOf(WallMeasureTexts, MeasMsgBehindWall); break;
+    default: return;
+    }
+    const std::string text = FillIn(TextOf(WallMeasureTexts, MeasMsgReading), {std::to_string(row + 1)}) + detail +
+                             TextOf(WallMeasureTexts, MeasMsgMarked);
+    ShowMessage(text, BoxCaption(BoxError), MsgIcon::Error);
+}
+
+void WallMeasureWindow::EnsureEmptyLastRow()
+{
+    const int last = MeasReadings->rowCount() - 1;
+    for (int column = ColDate; column <= ColValue2; ++column) {
+        const QTableWidgetItem* item = MeasReadings->item(last, column);
+        if (item && !item->text().trimmed().isEmpty()) {
+            MeasReadings->insertRow(last + 1);
+            return;
+        }
+    }
+}
+
+int WallMeasureWindow::ReadingIndexOfRow(int row) const
+{
+    for (std::size_t i = 0; i < rowOfReading_.size(); ++i)
+        if (rowOfReading_[i] == row)
+            return static_cast<int>(i);
+    return -1;
+}
+
+void WallMeasureWindow::ReadSurvey()
+{
+    survey_ = ShadowSurvey{};
+    survey_.Latitude = FieldValue(MeasLat);
+    survey_.Longitude = FieldValue(MeasLong);
+    survey_.UtcOffset = FieldValue(MeasUtcOffset);
+    survey_.Method = Method();
+    survey_.RodLength = survey_.Method == ShadowMethod::Rod ? FieldValue(MeasRodLength) : 0;
+    rowOfReading_.clear();
+
+    const bool rod = survey_.Method == ShadowMethod::Rod;
+    for (int row = 0; row < MeasReadings->rowCount(); ++row) {
+        const auto text = [this, row](int column) {
+            const QTableWidgetItem* item = MeasReadings->item(row, column);
+            return item ? item->text().trimmed() : QString();
+        };
+        // A row is a reading once everything its method needs is typed.
+        const bool finished = !text(ColDate).isEmpty() && !text(ColTime).isEmpty() && !text(ColValue1).isEmpty() &&
+                              (!rod || !text(ColValue2).isEmpty());
+        if (!finished)
+            continue;
+        ShadowReading reading;
+        reading.Date = text(ColDate).toStdString();
+        reading.Time = text(ColTime).toStdString();
+        reading.Value1 = TypedNumber(text(ColValue1));
+        reading.Value2 = rod ? TypedNumber(text(ColValue2)) : 0;
+        survey_.Readings.push_back(reading);
+        rowOfReading_.push_back(row);
+    }
+}
+
+void WallMeasureWindow::Recalculate()
+{
+    ReadSurvey();
+    measurement_ = MeasureWall(survey_);
+    ShowRows();
+    ShowSummary();
+    ShowSunOfSelectedRow();
+}
+
+void WallMeasureWindow::ShowRows()
+{
+    const QSignalBlocker quiet(MeasReadings);
+    for (int row = 0; row < MeasReadings->rowCount(); ++row) {
+        const int index = ReadingIndexOfRow(row);
+        ShowRow(row, index >= 0 ? &measurement_.Readings[index] : nullptr);
+    }
+}
+
+void WallMeasureWindow::ShowRow(int row, const ReadingResult* result)
+{
+    const auto number = [](const std::optional<double>& value) {
+        return value ? QString::fromStdString(TwoDecimals(*value)) : QString();
+    };
+    QString computed[ReadingColumnCount];
+    QColor mark;
+    if (result) {
+        if (result->Sun) {
+            computed[ColAzimuth] = number(result->Sun->Azimuth);
+            computed[ColAltitude] = number(result->Sun->RefractedAltitude);
+        }
+        computed[ColDeclination] = number(result->Declination);
+        computed[ColLean] = number(result->Lean);
+        computed[ColNote] = QString::fromStdString(ReadingNoteText(*result, CurrentLanguage()));
+        if (result->Error != ReadingError::None)
+            mark = ErrorRow;
+        else if (result->Outlier)
+            mark = OutlierRow;
+    }
+    for (int column = 0; column < ReadingColumnCount; ++column) {
+        QTableWidgetItem* item = MeasReadings->item(row, column);
+        if (!item) {
+            item = new QTableWidgetItem;
+            MeasReadings->setItem(row, column, item);
+        }
+        if (IsInputColumn(column)) {
+            item->setBackground(mark.isValid() ? QBrush(mark) : QBrush());
+            if (column == ColValue1 || column == ColValue2)
+                item->setTextAlignment(Qt::AlignVCenter | Qt::AlignRight);
+        } else {
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            item->setText(computed[column]);
+            item->setTextAlignment(Qt::AlignVCenter | (column == ColNote ? Qt::AlignLeft : Qt::AlignRight));
+            item->setBackground(mark.isValid() ? mark : ComputedCell);
+        }
+        item->setToolTip(computed[ColNote]);
+    }
+}
+
+void WallMeasureWindow::ShowSummary()
+{
+    const Language language = CurrentLanguage();
+    MeasDeclination->setText(QString::fromStdString(DeclinationResultText(measurement_, language)));
+    const std::string lean = LeanResultText(measurement_, language);
+    MeasLean->setText(lean.empty() ? QStringLiteral("–") : QString::fromStdString(lean));
+    MeasApply->setEnabled(measurement_.Declination.has_value());
+    MeasPrint->setEnabled(!survey_.Readings.empty());
+}
+
+void WallMeasureWindow::ShowSunOfSelectedRow()
+{
+    const int row = MeasReadings->currentRow();
+    const int index = ReadingIndexOfRow(row);
+    const ReadingResult* result = index >= 0 ? &measurement_.Readings[index] : nullptr;
+    if (!result || !result->Sun) {
+        MeasSun->setText(Tr(MeasNoSun));
+        return;
+    }
+    const SunInSky& sun = *result->Sun;
+    MeasSun->setText(QString::fromStdString(
+        FillIn(TextOf(WallMeasureTexts, MeasSunOfReading),
+               {std::to_string(row + 1), TwoDecimals(sun.Azimuth), TwoDecimals(sun.RefractedAltitude),
+                TwoDecimals(sun.Altitude), TwoDecimals(sun.HourAngle)})));
+}
+
+void WallMeasureWindow::ApplyClick()
+{
+    if (!measurement_.Declination || !takeDeclination_)
+        return;
+    takeDeclination_(QString::fromStdString(TwoDecimals(*measurement_.Declination)));
+}
+
+void WallMeasureWindow::PrintClick()
+{
+    Recalculate();
+    WallMeasureReport report{survey_, measurement_, CurrentLanguage(), {}};
+    for (int row : rowOfReading_)
+        report.Numbers.push_back(row + 1);
+    PrintWithDialog(this, [&](PrintCanvas& canvas) { ReportLines = PrintWallMeasureReport(canvas, report); });
+}
+
+void WallMeasureWindow::HelpClick()
+{
+    ApplicationHelpContext(IDH_WALL_MEASURE);
+}

@@ -1,0 +1,573 @@
+// The wall measurement as a user meets it: the button beside the
+// declination field, readings typed into the table, a marked outlier, bad
+// input, both languages, the declination handed to the hour-line page, the
+// printout and the help.
+#include "gui/measure/method_sketch.h"
+#include "gui/measure/wall_measure_window.h"
+#include "gui/help/help_system.h"
+#include "gui/printing/qt_print_canvas.h"
+#include "core/number_text.h"
+#include "help/help_contexts.h"
+#include "printing/wall_measure_report.h"
+#include "sun/date_time_text.h"
+#include "tests/support/window_fixture.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+#include <vector>
+
+namespace {
+
+// Freiburg im Breisgau, Central European summer time.
+constexpr double Latitude = 47.99, Longitude = -7.85;
+const char* const Day = "2025-05-12";
+
+// The sun's azimuth the library gives for a clock reading in Freiburg.
+double Azimuth(const char* time)
+{
+    const auto moment = MomentFromClock(*ParseDate(Day), *ParseClockTime(time), 2);
+    return SunSeenFrom(SunAt(*moment), Latitude, Longitude).Azimuth;
+}
+
+// Board angle of a wall of declination `wall` at `time`, off by `error`, as
+// a user types it: three decimals.
+QString Beta(double wall, const char* time, double error = 0)
+{
+    return QString::fromStdString(FormatFixed(0, 3, Azimuth(time) - wall + error));
+}
+
+class WallMeasureTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        ShowPage(form->TabM4);
+        Enter(form->TabM4->EdLat, Latitude);
+        Enter(form->TabM4->EdLong, Longitude);
+        messages.clear();
+    }
+
+    void TearDown() override
+    {
+        SetPrinterDialogRunner(nullptr);
+        WindowTest::TearDown();
+    }
+
+    void Enter(QLineEdit* field, double value)
+    {
+        field->setText(QString::number(value));
+        form->TabM4->EdExit4(field);
+    }
+
+    WallMeasureWindow& Open()
+    {
+        form->TabM4->BitBtnMeasure->click();
+        QApplication::processEvents();
+        EXPECT_FALSE(form->TabM4->MeasureWindow.isNull());
+        return *form->TabM4->MeasureWindow;
+    }
+
+    static QTableWidget& Table(WallMeasureWindow& window) { return *window.MeasReadings; }
+
+    // Types into a cell as the table's editor does when the user leaves it.
+    static void Type(WallMeasureWindow& window, int row, int column, const QString& text)
+    {
+        QTableWidget& table = Table(window);
+        ASSERT_LT(row, table.rowCount()) << "the table grows as rows are typed";
+        table.setCurrentCell(row, column);
+        table.item(row, column)->setText(text);
+    }
+
+    static void TypeRow(WallMeasureWindow& window, int row, const QString& date, const QString& time,
+                        const QString& value1, const QString& value2 = {})
+    {
+        Type(window, row, ColDate, date);
+        Type(window, row, ColTime, time);
+        Type(window, row, ColValue1, value1);
+        if (!value2.isEmpty())
+            Type(window, row, ColValue2, value2);
+    }
+
+    static std::string Cell(WallMeasureWindow& window, int row, int column)
+    {
+        const QTableWidgetItem* item = Table(window).item(row, column);
+        return item ? item->text().toStdString() : std::string();
+    }
+
+    static QColor Background(WallMeasureWindow& window, int row, int column)
+    {
+        return Table(window).item(row, column)->background().color();
+    }
+
+    static void ChooseMethod(WallMeasureWindow& window, ShadowMethod method)
+    {
+        window.MeasMethod->setCurrentIndex(static_cast<int>(method));
+        window.MethodChosen();
+    }
+
+    static void SetField(WallMeasureWindow& window, QLineEdit* field, const QString& text)
+    {
+        field->setText(text);
+        window.FieldExit(field);
+    }
+
+    // Four board readings of a wall of declination `wall`, off by
+    // +0.1, -0.1, +0.05 and -0.05 degrees: sample deviation 0.0913.
+    void FourReadings(WallMeasureWindow& window, double wall)
+    {
+        const char* times[] = {"10:00:00", "10:20:00", "10:40:00", "11:00:00"};
+        const double errors[] = {-0.1, 0.1, -0.05, 0.05};  // beta off, so D off by the opposite
+        for (int row = 0; row < 4; ++row)
+            TypeRow(window, row, Day, times[row], Beta(wall, times[row], errors[row]));
+    }
+
+    std::vector<std::string> GridCells() const
+    {
+        std::vector<std::string> cells;
+        for (int row = 1; row < form->TabM4->StrGrWinkel->RowCount(); ++row)
+            for (int column = 0; column < 11; ++column)
+                cells.push_back(WindowTest::Cell(column, row));
+        return cells;
+    }
+};
+
+TEST_F(WallMeasureTest, ButtonBesideTheDeclinationFieldOpensTheWindowWithThePagesPlace)
+{
+    QApplication::processEvents();  // the page laid out as shown
+    QPushButton* button = form->TabM4->BitBtnMeasure;
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->objectName(), "BitBtnMeasure");
+    EXPECT_EQ(button->text(), "Measure...");
+    EXPECT_FALSE(button->toolTip().isEmpty());
+    const QRect field = form->TabM4->EdDekl->geometry();
+    EXPECT_TRUE(button->geometry().contains(button->geometry().center().x(), field.center().y()))
+        << "on the field's line";
+    EXPECT_GE(button->x(), field.right());
+
+    WallMeasureWindow& window = Open();
+    EXPECT_TRUE(window.isWindow());
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.parentWidget(), form->TabM4);
+    EXPECT_EQ(window.windowTitle(), "Measuring the wall's declination with the sun");
+    EXPECT_EQ(window.property("HelpContext").toInt(), IDH_WALL_MEASURE);
+    EXPECT_EQ(window.MeasLat->text(), "47.99");
+    EXPECT_EQ(window.MeasLong->text(), "-7.85");
+    EXPECT_EQ(window.MeasUtcOffset->text(), "1") << "the zone meridian -15 in winter time";
+    EXPECT_EQ(window.MeasMethod->count(), 3);
+    EXPECT_EQ(window.MeasMethod->currentText(), "Board with a pin");
+    EXPECT_EQ(Table(window).rowCount(), 1);
+    EXPECT_FALSE(window.MeasApply->isEnabled());
+    EXPECT_EQ(window.MeasDeclination->text(), "no usable reading yet");
+    for (QWidget* control : std::initializer_list<QWidget*>{window.MeasLat, window.MeasLong, window.MeasUtcOffset,
+                                                            window.MeasMethod, window.MeasRodLength, window.MeasReadings,
+                                                            window.MeasApply, window.MeasPrint, window.MeasHelp})
+        EXPECT_FALSE(control->toolTip().isEmpty()) << control->objectName().toStdString();
+    // The rod's length and lean belong to the rod alone.
+    EXPECT_FALSE(window.MeasRodLength->isVisible());
+    EXPECT_FALSE(window.MeasLean->isVisible());
+    EXPECT_TRUE(Table(window).isColumnHidden(ColValue2));
+    EXPECT_EQ(window.MeasPicture->Method(), ShadowMethod::Board);
+}
+
+TEST_F(WallMeasureTest, EnteringReadingsGrowsTheTableAndGivesTheWall)
+{
+    WallMeasureWindow& window = Open();
+    SetField(window, window.MeasUtcOffset, "2");
+
+    // The first row typed key by key into the cells' editors.
+    QTableWidget& table = Table(window);
+    QApplication::setActiveWindow(&window);
+    const QString first[] = {Day, "10:00:00", Beta(-26, "10:00:00", -0.1)};
+    for (int column = 0; column < 3; ++column) {
+        table.setCurrentCell(0, column);
+        table.editItem(table.item(0, column));
+        auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+        ASSERT_NE(editor, nullptr);
+        ASSERT_EQ(editor->parentWidget(), table.viewport());
+        QTest::keyClicks(editor, first[column]);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QApplication::processEvents();  // the editor hands its text over after the key
+        if (column == 0) {
+            EXPECT_EQ(table.rowCount(), 2) << "typing into the empty row adds the next";
+        }
+    }
+    EXPECT_EQ(Cell(window, 0, ColValue1), first[2].toStdString());
+    EXPECT_EQ(Cell(window, 0, ColAzimuth), TwoDecimals(Azimuth("10:00:00")));
+    EXPECT_EQ(Cell(window, 0, ColDeclination), "-25.90");
+    EXPECT_EQ(window.MeasDeclination->text(), "-25.90 deg   (readings used: 1 of 1)");
+    EXPECT_TRUE(window.MeasApply->isEnabled());
+
+    const char* times[] = {"10:20:00", "10:40:00", "11:00:00"};
+    const double errors[] = {0.1, -0.05, 0.05};
+    for (int row = 1; row < 4; ++row)
+        TypeRow(window, row, Day, times[row - 1], Beta(-26, times[row - 1], errors[row - 1]));
+    EXPECT_EQ(table.rowCount(), 5);
+    EXPECT_EQ(window.Survey().Readings.size(), 4u);
+    EXPECT_EQ(window.MeasDeclination->text(), "-26.00 ± 0.09 deg   (readings used: 4 of 4)");
+    EXPECT_TRUE(messages.empty());
+    for (int row = 0; row < 4; ++row) {
+        EXPECT_EQ(Cell(window, row, ColNote), "");
+        EXPECT_FALSE(Cell(window, row, ColAltitude).empty());
+    }
+
+    // The sun of the row the user is on.
+    table.setCurrentCell(2, ColTime);
+    const std::string sun = window.MeasSun->text().toStdString();
+    EXPECT_EQ(sun.rfind("Reading 3: azimuth " + TwoDecimals(Azimuth("10:40:00")) + " deg, altitude ", 0), 0u) << sun;
+    EXPECT_NE(sun.find("with refraction"), std::string::npos);
+    table.setCurrentCell(4, ColDate);
+    EXPECT_EQ(window.MeasSun->text(), "none (select a row with a valid date and clock time)");
+
+    // A half-typed row is no reading yet.
+    Type(window, 4, ColDate, Day);
+    EXPECT_EQ(window.Survey().Readings.size(), 4u);
+    EXPECT_EQ(Cell(window, 4, ColDeclination), "");
+    // Delete clears the selected cells, and the reading leaves the mean.
+    table.setRangeSelected(QTableWidgetSelectionRange(3, ColDate, 3, ColValue1), true);
+    table.setFocus();
+    QTest::keyClick(&table, Qt::Key_Delete);
+    EXPECT_EQ(Cell(window, 3, ColTime), "");
+    EXPECT_EQ(window.Survey().Readings.size(), 3u);
+    EXPECT_EQ(Cell(window, 3, ColDeclination), "");
+}
+
+TEST_F(WallMeasureTest, OutlierIsMarkedAndLeftOutOfTheMean)
+{
+    WallMeasureWindow& window = Open();
+    SetField(window, window.MeasUtcOffset, "2");
+    FourReadings(window, -26);
+    TypeRow(window, 4, Day, "11:20:00", Beta(-26, "11:20:00", 3));  // a shadow marked 3 degrees off
+
+    EXPECT_EQ(Cell(window, 4, ColNote), "outlier, not used");
+    EXPECT_EQ(Cell(window, 4, ColDeclination), "-29.00") << "its own declination is still shown";
+    EXPECT_EQ(Background(window, 4, ColDate), QColor(0xff, 0xe8, 0xa8));
+    EXPECT_EQ(Background(window, 4, ColNote), QColor(0xff, 0xe8, 0xa8));
+    EXPECT_NE(Background(window, 3, ColDate), QColor(0xff, 0xe8, 0xa8));
+    EXPECT_EQ(window.MeasDeclination->text(), "-26.00 ± 0.09 deg   (readings used: 4 of 5)");
+    EXPECT_TRUE(messages.empty()) << "an outlier is no typing error";
+    EXPECT_TRUE(window.Measurement().Readings[4].Outlier);
+}
+
+TEST_F(WallMeasureTest, ApplyTypesTheRoundedMeanIntoTheDeclinationFieldAndRecalculates)
+{
+    Enter(form->TabM4->EdDekl, 10);
+    const std::vector<std::string> before = GridCells();
+    WallMeasureWindow& window = Open();
+    SetField(window, window.MeasUtcOffset, "2");
+    FourReadings(window, -26.037);
+    ASSERT_TRUE(window.MeasApply->isEnabled());
+
+    window.MeasApply->click();
+    EXPECT_EQ(Text(form->TabM4->EdDekl), "-26.0400");
+    EXPECT_DOUBLE_EQ(form->State.DialData.Declination, -26.04);
+    const std::vector<std::string> applied = GridCells();
+    EXPECT_NE(applied, before);
+    EXPECT_TRUE(messages.empty());
+
+    // The same as typing the number by hand.
+    Enter(form->TabM4->EdDekl, 10);
+    form->TabM4->EdDekl->setText("-26.04");
+    form->TabM4->EdExit4(form->TabM4->EdDekl);
+    EXPECT_EQ(GridCells(), applied);
+}
+
+TEST_F(WallMeasureTest, RodGivesTheWallAndItsLean)
+{
+    WallMeasureWindow& window = Open();
+    SetField(window, window.MeasUtcOffset, "2");
+    ChooseMethod(window, ShadowMethod::Rod);
+    EXPECT_TRUE(window.MeasRodLength->isVisible());
+    EXPECT_FALSE(Table(window).isColumnHidden(ColValue2));
+    EXPECT_FALSE(Table(window).isColumnHidden(ColLean));
+    EXPECT_EQ(window.MeasPicture->Method(), ShadowMethod::Rod);
+    EXPECT_EQ(Table(window).horizontalHeaderItem(ColValue1)->text(), "x (mm)\n+ to the right");
+    SetField(window, window.MeasRodLength, "150");
+
+    // Shadows of a rod on a vertical wall of declination -26: the ray against
+    // the sun's direction from the tip to the wall.
+    const char* times[] = {"10:00:00", "11:00:00", "12:00:00"};
+    for (int row = 0; row < 3; ++row) {
+        const auto moment = MomentFromClock(*ParseDate(Day), *ParseClockTime(times[row]), 2);
+        const SunInSky sun = SunSeenFrom(SunAt(*moment), Latitude, Longitude);
+        const double rad = std::numbers::pi / 180;
+        const double relative = (sun.Azimuth + 26) * rad, altitude = sun.RefractedAltitude * rad;
+        const double out = std::cos(altitude) * std::cos(relative);
+        const double x = 150 * std::cos(altitude) * std::sin(relative) / out;
+        const double y = -150 * std::sin(altitude) / out;
+        TypeRow(window, row, Day, times[row], QString::number(x, 'f', 2), QString::number(y, 'f', 2));
+    }
+    EXPECT_EQ(window.MeasDeclination->text().left(6), "-26.00");
+    EXPECT_EQ(Cell(window, 1, ColLean), "0.00");
+    EXPECT_TRUE(window.MeasLean->isVisible());
+    EXPECT_TRUE(window.MeasLean->text().contains("vertical (inclination 90.00 deg)")) << window.MeasLean->text().toStdString();
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(WallMeasureTest, FollowsTheLanguageSwitch)
+{
+    WallMeasureWindow& window = Open();
+    SetField(window, window.MeasUtcOffset, "2");
+    FourReadings(window, -26);
+    TypeRow(window, 4, Day, "11:20:00", Beta(-26, "11:20:00", 3));
+    struct Expected {
+        QAction* Item;
+        const char* Title, *Button, *Apply, *Method, *Result, *Note, *Heading;
+    };
+    const Expected languages[] = {
+        {form->GErman1, "Wandabweichung mit der Sonne messen", "Messen...", "Diese Abweichung übernehmen",
+         "Brett mit Stift", "-26.00 ± 0.09 Grad   (verwendete Messungen: 4 von 5)", "Ausreißer, nicht verwendet",
+         "Datum\nJJJJ-MM-TT"},
+        {form->English1, "Measuring the wall's declination with the sun", "Measure...", "Use this declination",
+         "Board with a pin", "-26.00 ± 0.09 deg   (readings used: 4 of 5)", "outlier, not used",
+         "Date\nYYYY-MM-DD"},
+    };
+    for (const Expected& language : languages) {
+        language.Item->trigger();
+        SCOPED_TRACE(language.Title);
+        EXPECT_EQ(window.windowTitle(), QString::fromUtf8(language.Title));
+        EXPECT_EQ(form->TabM4->BitBtnMeasure->text(), QString::fromUtf8(language.Button));
+        EXPECT_EQ(window.MeasApply->text(), QString::fromUtf8(language.Apply));
+        EXPECT_EQ(window.MeasMethod->currentText(), QString::fromUtf8(language.Method));
+        EXPECT_EQ(window.MeasDeclination->text(), QString::fromUtf8(language.Result));
+        EXPECT_EQ(Cell(window, 4, ColNote), language.Note);
+        EXPECT_EQ(Table(window).horizontalHeaderItem(ColDate)->text(), QString::fromUtf8(language.Heading));
+        EXPECT_EQ(window.MeasReadings->accessibleName().isEmpty(), false);
+    }
+}
+
+struct FieldCase {
+    const char* Name;
+    QLineEdit* WallMeasureWindow::*Field;
+    const char* Typed;
+    const char* MessageStart;
+    const char* Note;  // of every reading while the field is wrong
+};
+
+TEST_F(WallMeasureTest, BadFieldsAreReportedAndKeptForCorrection)
+{
+    const FieldCase cases[] = {
+        {"latitude 95", &WallMeasureWindow::MeasLat, "95", "Latitude: please enter", "latitude or longitude invalid"},
+        {"latitude 90", &WallMeasureWindow::MeasLat, "90", "Latitude: please enter", "latitude or longitude invalid"},
+        {"latitude typo", &WallMeasureWindow::MeasLat, "47-99", "Latitude: please enter", "latitude or longitude invalid"},
+        {"longitude", &WallMeasureWindow::MeasLong, "-181", "Longitude: please enter", "latitude or longitude invalid"},
+        {"offset not quarter", &WallMeasureWindow::MeasUtcOffset, "1.3", "Clock ahead of UTC: please", "offset from UTC invalid"},
+        {"offset empty", &WallMeasureWindow::MeasUtcOffset, "", "Clock ahead of UTC: please", "offset from UTC invalid"},
+        {"rod of 0", &WallMeasureWindow::MeasRodLength, "0", "Rod length: please enter", "rod length missing"},
+    };
+    for (const FieldCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WallMeasureWindow& window = Open();
+        ChooseMethod(window, std::string(c.Name) == "rod of 0" ? ShadowMethod::Rod : ShadowMethod::Board);
+        SetField(window, window.MeasUtcOffset, "2");
+        SetField(window, window.MeasRodLength, "100");
+        TypeRow(window, 0, Day, "10:00", "20", "-100");
+        ASSERT_EQ(Cell(window, 0, ColNote), "");
+        messages.clear();
+
+        QLineEdit* field = window.*c.Field;
+        SetField(window, field, c.Typed);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text.rfind(c.MessageStart, 0), 0u) << messages[0].text;
+        EXPECT_EQ(messages[0].caption, "Gnolvane - Error!");
+        EXPECT_EQ(field->text(), c.Typed) << "what was typed stays";
+        EXPECT_EQ(Cell(window, 0, ColNote), c.Note);
+        EXPECT_EQ(Cell(window, 0, ColDeclination), "");
+        EXPECT_FALSE(window.MeasApply->isEnabled());
+        window.close();
+        delete form->TabM4->MeasureWindow.data();
+        messages.clear();
+    }
+}
+
+struct ReadingCase {
+    const char* Name;
+    ShadowMethod Method;
+    const char *Date, *Time, *Value1, *Value2;
+    const char* Message;  // after "Reading 1: "
+    const char* Note;
+};
+
+TEST_F(WallMeasureTest, BadReadingsAreReportedOnceMarkedAndKept)
+{
+    const ReadingCase cases[] = {
+        {"no such day", ShadowMethod::Board, "2025-02-30", "10:00", "20", "",
+         "there is no date \"2025-02-30\". Please write it as YYYY-MM-DD", "no such date"},
+        {"day first", ShadowMethod::Board, "12.05.2025", "10:00", "20", "",
+         "there is no date \"12.05.2025\".", "no such date"},
+        {"no such time", ShadowMethod::Board, Day, "10:61", "20", "", "there is no clock time \"10:61\".",
+         "no such clock time"},
+        {"not a number", ShadowMethod::Board, Day, "10:00", "2o", "", "\"2o\" is not a number.", "value is not a number"},
+        {"board at 90", ShadowMethod::Board, Day, "10:00", "90", "", "the angle β must lie between -90 and 90",
+         "β must be under 90°"},
+        {"night", ShadowMethod::Board, Day, "23:30", "20", "", "at that moment the sun was below the horizon.",
+         "sun below the horizon"},
+        {"light 2", ShadowMethod::FirstOrLastLight, Day, "10:00", "2", "", "please enter 0 for first light",
+         "0 or 1 only"},
+        {"rod y no number", ShadowMethod::Rod, Day, "10:00", "20", "-1..5", "\"-1..5\" is not a number.",
+         "value is not a number"},
+        {"rod far sideways", ShadowMethod::Rod, Day, "13:00", "900", "0",
+         "the shadow of the rod's tip cannot lie that far sideways", "shadow too far sideways"},
+        {"rod sun behind", ShadowMethod::Rod, Day, "10:00", "0", "300", "only a wall with the sun behind it",
+         "sun behind the wall"},
+    };
+    for (const ReadingCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WallMeasureWindow& window = Open();
+        SetField(window, window.MeasUtcOffset, "2");
+        ChooseMethod(window, c.Method);
+        SetField(window, window.MeasRodLength, "100");
+        // A good reading first, which the bad one must not spoil.
+        TypeRow(window, 0, Day, "11:00", "0", "-100");
+        messages.clear();
+
+        TypeRow(window, 1, c.Date, c.Time, c.Value1, c.Value2);
+        ASSERT_EQ(messages.size(), 1u);
+        EXPECT_EQ(messages[0].text.rfind(std::string("Reading 2: ") + c.Message, 0), 0u) << messages[0].text;
+        EXPECT_NE(messages[0].text.find("The reading is marked in the table"), std::string::npos);
+        EXPECT_EQ(Cell(window, 1, ColDate), c.Date);
+        EXPECT_EQ(Cell(window, 1, ColTime), c.Time);
+        EXPECT_EQ(Cell(window, 1, ColValue1), c.Value1);
+        EXPECT_EQ(Cell(window, 1, ColNote), c.Note);
+        EXPECT_EQ(Cell(window, 1, ColDeclination), "");
+        EXPECT_EQ(Background(window, 1, ColTime), QColor(0xff, 0xd6, 0xd0));
+        EXPECT_EQ(window.Measurement().UsedCount, 1);
+        EXPECT_TRUE(window.MeasDeclination->text().endsWith("(readings used: 1 of 2)"));
+
+        // Touching the row again without mending it says nothing more.
+        messages.clear();
+        Type(window, 1, ColValue1, QString(c.Value1) + " ");
+        EXPECT_EQ(Cell(window, 1, ColNote), c.Note);
+        EXPECT_TRUE(messages.empty());
+        window.close();
+        delete form->TabM4->MeasureWindow.data();
+        messages.clear();
+    }
+}
+
+TEST_F(WallMeasureTest, PrintsTheReadingsAndTheResult)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    WallMeasureWindow& window = Open();
+    SetField(window, window.MeasUtcOffset, "2");
+    FourReadings(window, -26);
+    Type(window, 4, ColDate, Day);  // an unfinished row in between is not printed
+    TypeRow(window, 5, Day, "11:20:00", Beta(-26, "11:20:00", 3));
+    const QString pdf = dir.filePath("measure.pdf");
+    SetPrinterDialogRunner([&](QWidget*, QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        return true;
+    });
+    window.MeasPrint->click();
+
+    ASSERT_GE(window.ReportLines.size(), 9u);
+    EXPECT_EQ(window.ReportLines[0], "Declination of the wall, measured with the sun");
+    EXPECT_EQ(window.ReportLines[8].rfind("  6  2025-05-12  11:20:00", 0), 0u) << "rows keep the table's numbers";
+    QProcess text;
+    text.start("pdftotext", {"-layout", pdf, "-"});
+    ASSERT_TRUE(text.waitForFinished(30000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains("Declination of the wall: -26.00 ± 0.09 deg")) << printed.toStdString();
+    EXPECT_TRUE(printed.contains("(readings used: 4 of 5)"));
+    EXPECT_TRUE(printed.contains("outlier, not used"));
+    EXPECT_TRUE(printed.contains(QString::fromStdString(TwoDecimals(Azimuth("10:40:00")))));
+}
+
+TEST_F(WallMeasureTest, HelpShowsTheMeasuringPage)
+{
+    WallMeasureWindow& window = Open();
+    window.MeasHelp->click();
+    EXPECT_TRUE(messages.empty()) << messages.front().text;
+    EXPECT_EQ(CurrentHelpTopic(), "/en/wall_measure.html");
+    HtmlHelpCloseAll();
+}
+
+TEST_F(WallMeasureTest, ClosingTheMainWindowTakesTheWindowAlongAndReopeningRereadsThePlace)
+{
+    QPointer<WallMeasureWindow> window = &Open();
+    EXPECT_FALSE(window->testAttribute(Qt::WA_QuitOnClose));
+    SetField(*window, window->MeasUtcOffset, "2");
+    TypeRow(*window, 0, Day, "10:00", "20");
+    window->close();
+    Enter(form->TabM4->EdLat, 50.5);
+    form->TabM4->BitBtnMeasure->click();
+    EXPECT_EQ(form->TabM4->MeasureWindow.data(), window.data()) << "reopening keeps the window and its readings";
+    EXPECT_EQ(window->MeasLat->text(), "50.5");
+    EXPECT_EQ(window->MeasUtcOffset->text(), "2") << "the clock as the user set it";
+    EXPECT_EQ(Cell(*window, 0, ColTime), "10:00");
+    form.reset();
+    EXPECT_TRUE(window.isNull());
+}
+
+// The table's corner button and the combo box's edit are named by the
+// control they belong to.
+bool IsPartOfAControl(const QWidget* widget, const QWidget* window)
+{
+    for (const QWidget* up = widget->parentWidget(); up && up != window; up = up->parentWidget())
+        if (qobject_cast<const QTableWidget*>(up) || qobject_cast<const QComboBox*>(up))
+            return true;
+    return false;
+}
+
+TEST_F(WallMeasureTest, EveryControlHasANameAScreenReaderCanSayInBothLanguages)
+{
+    WallMeasureWindow& window = Open();
+    ChooseMethod(window, ShadowMethod::Rod);
+    for (QAction* language : {form->GErman1, form->English1}) {
+        language->trigger();
+        QApplication::processEvents();
+        int controls = 0;
+        for (QWidget* widget : window.findChildren<QWidget*>()) {
+            const bool control = qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
+                                 qobject_cast<QAbstractButton*>(widget) || qobject_cast<QTableWidget*>(widget) ||
+                                 widget == window.MeasPicture;
+            if (!control || !widget->isVisible() || IsPartOfAControl(widget, &window))
+                continue;
+            ++controls;
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+            ASSERT_NE(face, nullptr);
+            EXPECT_FALSE(face->text(QAccessible::Name).trimmed().isEmpty()) << widget->objectName().toStdString();
+        }
+        EXPECT_GE(controls, 10);
+    }
+}
+
+TEST(MethodSketch, EachMethodHasItsOwnPictureInEachLanguage)
+{
+    std::vector<QImage> pictures;
+    for (Language language : {Language::English, Language::German})
+        for (ShadowMethod method : {ShadowMethod::Board, ShadowMethod::Rod, ShadowMethod::FirstOrLastLight}) {
+            QImage image(400, 300, QImage::Format_RGB32);
+            image.fill(Qt::black);
+            QPainter painter(&image);
+            PaintMethodSketch(painter, QRectF(0, 0, 400, 300), method, language, "FreeSans");
+            painter.end();
+            EXPECT_EQ(image.pixelColor(0, 0), QColor(Qt::white)) << "the sheet fills the area";
+            for (const QImage& other : pictures)
+                EXPECT_NE(image, other);
+            pictures.push_back(image);
+        }
+}
+
+} // namespace
