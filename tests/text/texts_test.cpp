@@ -1,4 +1,5 @@
 #include "text/texts.h"
+#include "text/drawing_calendar_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,7 @@ const Table Tables[] = {
     {"ConstructionNotes", ConstructionNotes, ConstructionNoteCount, [](int row) { return ConstructionNote(row); }},
     {"DrawingTexts", DrawingTexts, DrawingTextCount, [](int row) { return DrawingText(row); }},
     {"HelpTexts", HelpTexts, HelpTextCount, [](int row) { return HelpText(row); }},
+    {"CalendarTexts", CalendarTexts, CalendarTextCount, [](int row) { return TextOf(CalendarTexts, row); }},
 };
 
 // Every caption number in use: German at Tag, English at Tag + 2000.
@@ -229,7 +231,8 @@ TEST_F(Texts, GermanAndEnglishDifferExceptWhereTheyReadTheSame)
                                                         {"DrawingTexts", DrawScaleLabel},
                                                         {"DrawingTexts", DrawFootMark},
                                                         {"DrawingTexts", DrawStyleMark},
-                                                        {"HelpTexts", HelpFileMissingAtStart}};
+                                                        {"HelpTexts", HelpFileMissingAtStart},
+                                                        {"CalendarTexts", CalCardValue}};
     for (const Table& t : Tables) {
         for (int r = 0; r < t.Count; ++r) {
             SCOPED_TRACE(std::string(t.Name) + " row " + std::to_string(r));
