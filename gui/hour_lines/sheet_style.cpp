@@ -58,8 +58,18 @@ QFont SheetFont(bool bold, int pixelSize)
 
 double SheetTextWidth(const QString& text, double height, bool bold)
 {
-    const QFont font = SheetFont(bold, 1000);
-    const double cell = CellHeight(font);
-    return cell > 0 ? QFontMetricsF(font).horizontalAdvance(text) * height / cell : 0;
+    // The layout measures every label at many places; the metrics of the two
+    // faces are made once. Never destroyed: they must not outlive the
+    // application's font database at exit.
+    struct Face {
+        QFontMetricsF* Metrics;
+        double Cell;
+    };
+    static const Face faces[2] = {
+        {new QFontMetricsF(SheetFont(false, 1000)), CellHeight(SheetFont(false, 1000))},
+        {new QFontMetricsF(SheetFont(true, 1000)), CellHeight(SheetFont(true, 1000))},
+    };
+    const Face& face = faces[bold ? 1 : 0];
+    return face.Cell > 0 ? face.Metrics->horizontalAdvance(text) * height / face.Cell : 0;
 }
 
