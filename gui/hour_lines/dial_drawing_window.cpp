@@ -279,6 +279,8 @@ void DialDrawingWindow::ReadInputs()
     c.CustomDay = CustomDate->date().day();
     c.OldHours = static_cast<OldHourCount>(std::max(0, OldHours->currentIndex()));
     c.Year = Year->value();
+    // February 29 becomes the 28th in a common year, as the field shows it.
+    c.CustomDay = std::min(c.CustomDay, QDate(c.Year, c.CustomMonth, 1).daysInMonth());
     options_.FaceWidth = FaceWidth->value();
     options_.FaceHeight = FaceHeight->value();
     options_.FootCentred = FootCentred->isChecked();

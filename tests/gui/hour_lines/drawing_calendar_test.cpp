@@ -197,6 +197,25 @@ TEST_F(DrawingCalendarTest, EachChoiceRedrawsAndSurvivesTheLanguageSwitch)
     EXPECT_TRUE(window.TimeMode->toolTip().contains("equation of time"));
 }
 
+// February 29 exists in leap years only; in a common year the field and
+// the line both move to the 28th.
+TEST_F(DrawingCalendarTest, OwnDateFollowsTheYear)
+{
+    DialDrawingWindow& window = OpenDrawing();
+    window.Year->setValue(2028);
+    window.CustomDateOn->setChecked(true);
+    window.CustomDate->setDate(QDate(2028, 2, 29));
+    ASSERT_FALSE(window.Drawing().DateLines.empty());
+    EXPECT_EQ(window.Drawing().DateLines.back().Day, 29);
+    EXPECT_TRUE(HasText(window.Sheet(), "Feb 29"));
+    window.Year->setValue(2027);
+    EXPECT_EQ(window.CustomDate->date(), QDate(2027, 2, 28));
+    ASSERT_FALSE(window.Drawing().DateLines.empty());
+    EXPECT_EQ(window.Drawing().DateLines.back().Kind, DateLineKind::Custom);
+    EXPECT_EQ(window.Drawing().DateLines.back().Day, 28);
+    EXPECT_TRUE(HasText(window.Sheet(), "Feb 28"));
+}
+
 TEST_F(DrawingCalendarTest, SummerTimeNumbersOfStraightLines)
 {
     DialDrawingWindow& window = OpenDrawing();
