@@ -43,9 +43,14 @@ void SetItems(QComboBox* box, std::initializer_list<int> rows)
     const int current = std::max(0, box->currentIndex());
     const QSignalBlocker quiet(box);
     box->clear();
-    for (int row : rows)
+    int widest = 0;
+    for (int row : rows) {
         box->addItem(Cal(row));
+        widest = std::max(widest, box->fontMetrics().horizontalAdvance(Cal(row)));
+    }
     box->setCurrentIndex(current);
+    // Wide enough for the longest item of the language shown, with the arrow.
+    box->setMinimumWidth(widest + box->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24);
 }
 
 QString Fixed2(double value) { return QString::number(value, 'f', 2); }
@@ -220,8 +225,6 @@ void DialDrawingWindow::BuildCalendarControls(QGridLayout* grid)
         label->setObjectName(labelName);
         box = new QComboBox(this);
         box->setObjectName(name);
-        // Wide enough for the longer texts of either language.
-        box->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         label->setBuddy(box);
         grid->addWidget(label, row, 0);
         grid->addWidget(box, row, 1);
