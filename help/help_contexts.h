@@ -12,5 +12,6 @@
 #define IDH_THREE_HOUR_LINES 8
 #define IDH_METHOD_EQUINOXES 9
 #define IDH_WALL_MEASURE 11
+#define IDH_DRAWING 13
 
 #endif

@@ -31,13 +31,13 @@ bool OnFace(Point2 p, const FaceRect& r)
 
 // Where the tip's shadow crosses an hour line on the days of each date line,
 // when the sun lights the face then; on the face or not.
-std::vector<std::optional<Point2>> DateCrossings(const DialDrawing& d, const std::vector<DrawnDateLine>& dates,
+std::vector<std::optional<Point2>> DateCrossings(const DialDrawing& d, const std::vector<DrawingDateLine>& dates,
                                                  double hourAngle)
 {
     std::vector<std::optional<Point2>> crossings;
-    for (const DrawnDateLine& date : dates) {
+    for (const DrawingDateLine& date : dates) {
         Point2 shadow;
-        if (TipShadow(d.Gnomon, hourAngle, date.Curve->Declination, shadow))
+        if (TipShadow(d.Gnomon, hourAngle, date.Declination, shadow))
             crossings.emplace_back(shadow);
         else
             crossings.emplace_back();
@@ -61,7 +61,7 @@ bool ShadowTurnsAt(const GnomonGeometry& g, const HourLineGeometry& line, double
     return outwards ? moved > 0 : moved < 0;
 }
 
-HourLinePoints EndsOf(const DialDrawing& d, const std::vector<DrawnDateLine>& dates, const DrawnHourLine& line,
+HourLinePoints EndsOf(const DialDrawing& d, const std::vector<DrawingDateLine>& dates, const DrawnHourLine& line,
                       const std::vector<std::optional<Point2>>& crossings)
 {
     const GnomonGeometry& g = d.Gnomon;
@@ -91,11 +91,11 @@ HourLinePoints EndsOf(const DialDrawing& d, const std::vector<DrawnDateLine>& da
         return along(*crossings[k]) > start + SamePoint && along(*crossings[k]) < end - SamePoint;
     };
     if (g.StyleParallel && first && inside(*first) &&
-        ShadowTurnsAt(g, geometry, dates[*first].Curve->Declination, false)) {
+        ShadowTurnsAt(g, geometry, dates[*first].Declination, false)) {
         ends.Start = *crossings[*first];
         ends.StartsAt = LineEnd::DateLine;
     }
-    if (last && inside(*last) && ShadowTurnsAt(g, geometry, dates[*last].Curve->Declination, true)) {
+    if (last && inside(*last) && ShadowTurnsAt(g, geometry, dates[*last].Declination, true)) {
         ends.End = *crossings[*last];
         ends.EndsAt = LineEnd::DateLine;
     }
@@ -131,11 +131,18 @@ Point2 HourLineStart(const DialDrawing& d, const DrawnHourLine& line)
     return {s.X + u.X * start, s.Y + u.Y * start};
 }
 
-std::vector<DrawnDateLine> DateLinesOf(const DialDrawing& d)
+std::vector<DrawingDateLine> DateLinesOf(const DialDrawing& d)
 {
-    return {{DateLineKind::JuneSolstice, &d.SummerSolstice},
-            {DateLineKind::Equinox, &d.Equinox},
-            {DateLineKind::DecemberSolstice, &d.WinterSolstice}};
+    std::vector<DrawingDateLine> lines;
+    const std::pair<SeasonLine, const DayCurve*> seasons[] = {{SeasonLine::JuneSolstice, &d.SummerSolstice},
+                                                              {SeasonLine::Equinox, &d.Equinox},
+                                                              {SeasonLine::DecemberSolstice, &d.WinterSolstice}};
+    if (d.Calendar.DateLines == DateLineSet::SolsticesAndEquinoxes)
+        for (const auto& [season, curve] : seasons)
+            lines.push_back({season, nullptr, curve->Declination, &curve->Pieces});
+    for (const DrawnDateLine& line : d.DateLines)
+        lines.push_back({SeasonLine::Calendar, &line, line.Declination, &line.Pieces});
+    return lines;
 }
 
 DialCoordinates DialCoordinatesOf(const DialDrawing& d)
@@ -145,9 +152,15 @@ DialCoordinates DialCoordinatesOf(const DialDrawing& d)
     c.StylePointOnFace = d.StylePointOnFace;
     c.StylePoint = d.Gnomon.StylePoint;
 
-    const std::vector<DrawnDateLine> dates = DateLinesOf(d);
-    for (const DrawnDateLine& date : dates)
-        c.DateLines.push_back({date.Kind, date.Curve->Declination, {}});
+    const std::vector<DrawingDateLine> dates = DateLinesOf(d);
+    for (const DrawingDateLine& date : dates) {
+        DateLinePoints points{date.Season, {}, date.Declination, {}};
+        if (date.Calendar) {
+            points.Calendar = *date.Calendar;
+            points.Calendar.Pieces.clear();
+        }
+        c.DateLines.push_back(std::move(points));
+    }
     for (std::size_t i = 0; i < d.HourLines.size(); ++i) {
         const DrawnHourLine& line = d.HourLines[i];
         const std::vector<std::optional<Point2>> crossings = DateCrossings(d, dates, line.HourAngle);

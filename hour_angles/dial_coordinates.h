@@ -16,13 +16,17 @@
 // stands clear of its neighbours.
 Point2 HourLineStart(const DialDrawing& drawing, const DrawnHourLine& line);
 
-// The date lines of a drawing, each with its curve in the drawing.
-enum class DateLineKind { JuneSolstice, Equinox, DecemberSolstice };
-struct DrawnDateLine {
-    DateLineKind Kind;
-    const DayCurve* Curve;
+// The date lines of the drawing: the solstices and the equinoxes when its
+// calendar shows them (on the face or not), then the calendar's other
+// lines, each with its pieces in the drawing.
+enum class SeasonLine { JuneSolstice, Equinox, DecemberSolstice, Calendar };
+struct DrawingDateLine {
+    SeasonLine Season;
+    const DrawnDateLine* Calendar;  // the calendar's line when Season is Calendar
+    double Declination;
+    const std::vector<Polyline>* Pieces;
 };
-std::vector<DrawnDateLine> DateLinesOf(const DialDrawing& drawing);
+std::vector<DrawingDateLine> DateLinesOf(const DialDrawing& drawing);
 
 // What an end of an hour line is.
 enum class LineEnd {
@@ -45,7 +49,8 @@ struct DateLineCrossing {
 };
 
 struct DateLinePoints {
-    DateLineKind Kind;
+    SeasonLine Season;
+    DrawnDateLine Calendar;  // when Season is Calendar: its kind, signs and date (no pieces)
     double Declination;
     std::vector<DateLineCrossing> Crossings;  // on the face, in the order of the hour lines
 };

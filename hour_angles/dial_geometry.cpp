@@ -2,11 +2,16 @@
 
 #include "core/angles.h"
 #include "core/dial_parameters.h"
+#include "hour_angles/analemma.h"
+#include "hour_angles/date_lines.h"
 #include "hour_angles/dial_angles.h"
+#include "hour_angles/old_hours.h"
+#include "sun/sun_year.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
@@ -120,24 +125,6 @@ double Boundary(const GnomonGeometry& g, double declination, double lit, double 
             unlit = m;
     }
     return lit;
-}
-
-void ClipPolyline(const std::vector<PathSample>& samples, const FaceRect& rect, std::vector<Polyline>& pieces)
-{
-    bool open = false;
-    for (std::size_t i = 1; i < samples.size(); ++i) {
-        const Point2 a = samples[i - 1].P;
-        const Point2 d{samples[i].P.X - a.X, samples[i].P.Y - a.Y};
-        double t0 = 0, t1 = 1;
-        if (!ClipParameters(a, d, rect, t0, t1)) {
-            open = false;
-            continue;
-        }
-        if (!open || t0 > 0)
-            pieces.push_back({At(a, d, t0)});
-        pieces.back().push_back(At(a, d, t1));
-        open = t1 >= 1;
-    }
 }
 
 } // namespace
@@ -289,6 +276,26 @@ double TableHourAngle(const DialParameters& dial, int hour, int minute)
     return dial.LongCorrection ? Wrap180(h - dial.Longitude + dial.ZoneMeridian) : h;
 }
 
+std::vector<Polyline> ClipPolyline(const Polyline& points, const FaceRect& rect)
+{
+    std::vector<Polyline> pieces;
+    bool open = false;
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        const Point2 a = points[i - 1];
+        const Point2 d{points[i].X - a.X, points[i].Y - a.Y};
+        double t0 = 0, t1 = 1;
+        if (!ClipParameters(a, d, rect, t0, t1)) {
+            open = false;
+            continue;
+        }
+        if (!open || t0 > 0)
+            pieces.push_back({At(a, d, t0)});
+        pieces.back().push_back(At(a, d, t1));
+        open = t1 >= 1;
+    }
+    return pieces;
+}
+
 bool ClipSegment(Point2 a, Point2 b, const FaceRect& rect, Point2& from, Point2& to)
 {
     const Point2 d{b.X - a.X, b.Y - a.Y};
@@ -371,7 +378,12 @@ std::vector<Polyline> ShadowPath(const GnomonGeometry& gnomon, double declinatio
             else if (h > samples.back().H)
                 Refine(gnomon, declination, rect, samples.back(), s, 0, samples);
         }
-        ClipPolyline(samples, rect, pieces);
+        Polyline points;
+        points.reserve(samples.size());
+        for (const PathSample& sample : samples)
+            points.push_back(sample.P);
+        for (Polyline& piece : ClipPolyline(points, rect))
+            pieces.push_back(std::move(piece));
     }
     return pieces;
 }
@@ -381,10 +393,55 @@ Point2 FootOf(const DrawingOptions& options)
     return options.FootCentred ? Point2{options.FaceWidth / 2, options.FaceHeight / 2} : options.Foot;
 }
 
-DialDrawing BuildDialDrawing(const DialParameters& dial, const DrawingOptions& options)
+namespace {
+
+void AddHourLines(DialDrawing& d)
+{
+    const DialParameters& dial = d.Dial;
+    const GnomonGeometry& g = d.Gnomon;
+    const int k = LinesPerHourMinusOne(dial.IntervalIndex);
+    const int step = MinuteStep(dial.IntervalIndex);
+    for (int hour = dial.StartHour; hour <= dial.EndHour; ++hour) {
+        for (int j = 0; j <= k; ++j) {
+            const int minute = j * step;
+            const double h = TableHourAngle(dial, hour, minute);
+            if (!SunReachesFace(dial.Latitude, g.Face, h))
+                continue;
+            const HourLineGeometry line = HourLineAt(g, h);
+            DrawnHourLine drawn{};
+            const bool onFace = line.Parallel ? ClipLine(line.Origin, line.Direction, d.Face, drawn.From, drawn.To)
+                                              : ClipRay(line.Origin, line.Direction, d.Face, drawn.From, drawn.To);
+            if (!onFace)
+                continue;
+            drawn.Hour = hour;
+            drawn.Minute = minute;
+            drawn.Label = std::to_string(hour) + ":" + (minute == 0 ? std::string("00") : std::to_string(minute));
+            drawn.Noon = hour == NoonHour && minute == 0;
+            drawn.HourAngle = h;
+            drawn.Angle = TableAngle(line.Direction, dial.Type, dial.Latitude);
+            d.HourLines.push_back(drawn);
+        }
+    }
+}
+
+// The figure-eights of the whole hours of the table.
+void AddAnalemmas(DialDrawing& d, const SunYear& sun)
+{
+    const DialClock clock = ClockOf(d.Dial, d.Calendar.Time);
+    for (int hour = d.Dial.StartHour; hour <= d.Dial.EndHour; ++hour) {
+        DrawnAnalemma analemma = AnalemmaOf(d.Gnomon, d.Face, sun, clock, hour, d.Calendar.Analemma);
+        if (!analemma.DecemberToJune.empty() || !analemma.JuneToDecember.empty())
+            d.Analemmas.push_back(std::move(analemma));
+    }
+}
+
+} // namespace
+
+DialDrawing BuildDialDrawing(const DialParameters& dial, const DrawingOptions& options, const SunYear* sun)
 {
     DialDrawing d{};
     d.Dial = dial;
+    d.Calendar = options.Calendar;
     d.FaceWidth = options.FaceWidth;
     d.FaceHeight = options.FaceHeight;
     const Point2 foot = FootOf(options);
@@ -404,32 +461,26 @@ DialDrawing BuildDialDrawing(const DialParameters& dial, const DrawingOptions& o
     // The table gives the sub-style from the downward vertical for every dial type.
     d.SubstyleAngle = g.StyleOrthogonal ? 0 : TableAngle(g.SubstyleDirection, DialType::Vertical, latitude);
 
-    const int k = LinesPerHourMinusOne(dial.IntervalIndex);
-    const int step = MinuteStep(dial.IntervalIndex);
-    for (int hour = dial.StartHour; hour <= dial.EndHour; ++hour) {
-        for (int j = 0; j <= k; ++j) {
-            const int minute = j * step;
-            const double h = TableHourAngle(dial, hour, minute);
-            if (!SunReachesFace(latitude, g.Face, h))
-                continue;
-            const HourLineGeometry line = HourLineAt(g, h);
-            DrawnHourLine drawn{};
-            const bool onFace = line.Parallel ? ClipLine(line.Origin, line.Direction, r, drawn.From, drawn.To)
-                                              : ClipRay(line.Origin, line.Direction, r, drawn.From, drawn.To);
-            if (!onFace)
-                continue;
-            drawn.Hour = hour;
-            drawn.Minute = minute;
-            drawn.Label = std::to_string(hour) + ":" + (minute == 0 ? std::string("00") : std::to_string(minute));
-            drawn.Noon = hour == 12 && minute == 0;
-            drawn.HourAngle = h;
-            drawn.Angle = TableAngle(line.Direction, dial.Type, latitude);
-            d.HourLines.push_back(drawn);
-        }
-    }
+    const CalendarChoices& choices = options.Calendar;
+    std::optional<SunYear> ownSun;
+    if (NeedsSunYear(choices) && (!sun || sun->Year() != choices.Year))
+        sun = &ownSun.emplace(choices.Year);
 
-    d.Equinox = {0, ShadowPath(g, 0, r)};
-    d.SummerSolstice = {DrawingObliquity, ShadowPath(g, DrawingObliquity, r)};
-    d.WinterSolstice = {-DrawingObliquity, ShadowPath(g, -DrawingObliquity, r)};
+    if (choices.Time == DrawingTime::Apparent)
+        AddHourLines(d);
+    else
+        AddAnalemmas(d, *sun);
+
+    d.Equinox.Declination = 0;
+    d.SummerSolstice.Declination = DrawingObliquity;
+    d.WinterSolstice.Declination = -DrawingObliquity;
+    if (choices.DateLines == DateLineSet::SolsticesAndEquinoxes) {
+        d.Equinox.Pieces = ShadowPath(g, 0, r);
+        d.SummerSolstice.Pieces = ShadowPath(g, DrawingObliquity, r);
+        d.WinterSolstice.Pieces = ShadowPath(g, -DrawingObliquity, r);
+    }
+    if (NeedsSunYear(choices) && (choices.DateLines != DateLineSet::SolsticesAndEquinoxes || choices.CustomDateOn))
+        d.DateLines = DateLinesOf(g, r, choices, *sun, dial.ZoneMeridian);
+    d.OldHours = OldHourLines(g, r, choices.OldHours);
     return d;
 }

@@ -16,6 +16,9 @@
 
 #include "core/angles.h"
 #include "core/dial_parameters.h"
+#include "hour_angles/drawing_choices.h"
+
+class SunYear;
 
 struct Vec3 {
     double X, Y, Z;
@@ -114,10 +117,16 @@ using Polyline = std::vector<Point2>;
 // behind the face, clipped to the rectangle. Each piece has two points or more.
 std::vector<Polyline> ShadowPath(const GnomonGeometry& gnomon, double declination, const FaceRect& rect);
 
+// The parts of a polyline inside the rectangle, each of two points or more.
+std::vector<Polyline> ClipPolyline(const Polyline& points, const FaceRect& rect);
+
 // Clipping; false when nothing is left inside the rectangle.
 bool ClipSegment(Point2 a, Point2 b, const FaceRect& rect, Point2& from, Point2& to);
 bool ClipRay(Point2 origin, Point2 direction, const FaceRect& rect, Point2& from, Point2& to);
 bool ClipLine(Point2 through, Point2 direction, const FaceRect& rect, Point2& from, Point2& to);
+
+// Noon of the hour lines and of the figure-eights.
+inline constexpr int NoonHour = 12;
 
 struct DrawnHourLine {
     int Hour;
@@ -135,6 +144,40 @@ struct DayCurve {
     std::vector<Polyline> Pieces;
 };
 
+// The figure-eight of one clock hour: the tip's shadow at that hour on
+// every day of the year, where the sun lights the face, clipped to it. Each
+// half runs in time order; one of them is empty when only the other is
+// chosen.
+struct DrawnAnalemma {
+    int Hour;  // of the clock, 0 .. 24
+    bool Noon;
+    std::vector<Polyline> DecemberToJune;  // from the December solstice over the new year
+    std::vector<Polyline> JuneToDecember;
+};
+
+enum class DateLineKind { SignEntry, MonthStart, Custom };
+
+// A date line other than the solstices and equinoxes: the tip's shadow
+// during one day at the sun's declination of that date.
+struct DrawnDateLine {
+    DateLineKind Kind;
+    double Declination;  // degrees
+    // SignEntry: the sign the sun enters on this line in the first half of
+    // the year and in the second (0 Aries .. 11 Pisces); the same sign at a
+    // solstice.
+    int FirstSign = 0, SecondSign = 0;
+    int Month = 0, Day = 0;  // MonthStart (Day 1) and Custom
+    std::vector<Polyline> Pieces;
+};
+
+// The line of one Italian or Babylonian hour: straight, over the dial's
+// date range where the sun lights the face.
+struct DrawnOldHour {
+    OldHourCount Count;
+    int Number;  // hours since sunset (Italian) or sunrise (Babylonian)
+    std::vector<Polyline> Pieces;  // segments of one straight line
+};
+
 struct DialDrawing {
     DialParameters Dial;           // the dial drawn
     double FaceWidth, FaceHeight;  // mm
@@ -147,12 +190,21 @@ struct DialDrawing {
                                       // the foot, or the whole line when the style is parallel
     double SubstyleAngle;          // like the table's W: from the downward vertical, for
                                    // every dial type (0 when orthogonal)
-    // The lines of the table, StartHour .. EndHour in its interval, that the sun
-    // reaches on some day and that cross the face, in time order.
+    CalendarChoices Calendar;      // as chosen for this drawing
+    // In apparent time: the lines of the table, StartHour .. EndHour in its
+    // interval, that the sun reaches on some day and that cross the face, in
+    // time order. Empty in mean or zone time, which draw Analemmas instead.
     std::vector<DrawnHourLine> HourLines;
+    // In mean or zone time: the figure-eights of the whole hours StartHour ..
+    // EndHour that reach the face, in time order.
+    std::vector<DrawnAnalemma> Analemmas;
+    // The solstices and equinoxes, when chosen (else without pieces).
     DayCurve Equinox;              // declination 0
     DayCurve SummerSolstice;       // +DrawingObliquity (the northern summer)
     DayCurve WinterSolstice;       // -DrawingObliquity
+    // The sign entries or the month starts when chosen, then the user's date.
+    std::vector<DrawnDateLine> DateLines;
+    std::vector<DrawnOldHour> OldHours;
 };
 
 // What the user chooses for the drawing, millimetres.
@@ -162,9 +214,12 @@ struct DrawingOptions {
     bool FootCentred = true;
     Point2 Foot{200, 200};  // from the face's lower-left corner; the centre when FootCentred
     double GnomonLength = 100;
+    CalendarChoices Calendar;
 };
 
 // The foot as drawn: the face's centre when FootCentred.
 Point2 FootOf(const DrawingOptions& options);
 
-DialDrawing BuildDialDrawing(const DialParameters& dial, const DrawingOptions& options);
+// `sun`, when given and of the chosen year, saves building the year's sun
+// again (some milliseconds); the drawing builds its own when it needs one.
+DialDrawing BuildDialDrawing(const DialParameters& dial, const DrawingOptions& options, const SunYear* sun = nullptr);

@@ -15,7 +15,14 @@ struct PagePoint {
     double X, Y;
 };
 
-enum class LineDash { Solid, Dashed, DashDot };
+enum class LineDash { Solid, Dashed, DashDot, LongDash, ShortDash, Dotted, DashDotDot };
+
+// A colour of lines and text, 0 .. 255 a channel.
+struct InkColour {
+    unsigned char Red, Green, Blue;
+    bool operator==(const InkColour&) const = default;
+};
+inline constexpr InkColour BlackInk{0, 0, 0};
 
 // Dash patterns in mm (dash, gap, ...), the same on screen, in files and on
 // paper whatever the line's width; empty for a solid line.
@@ -24,6 +31,10 @@ inline std::vector<double> DashLengthsMm(LineDash dash)
     switch (dash) {
     case LineDash::Dashed: return {3.0, 2.0};
     case LineDash::DashDot: return {6.0, 1.5, 0.5, 1.5};
+    case LineDash::LongDash: return {8.0, 2.5};
+    case LineDash::ShortDash: return {1.5, 1.0};
+    case LineDash::Dotted: return {0.5, 1.2};
+    case LineDash::DashDotDot: return {6.0, 1.2, 0.5, 1.2, 0.5, 1.2};
     case LineDash::Solid: break;
     }
     return {};
@@ -35,6 +46,9 @@ public:
 
     // Text is drawn in this font, in black, from now on.
     virtual void SetFont(const std::string& family, bool bold, bool fixedPitch, int height) = 0;
+    // Text in this colour until the next SetFont. A canvas without colour
+    // keeps drawing black.
+    virtual void SetTextColour(InkColour colour) { (void)colour; }
     // No background behind text; rectangles are outlines only.
     virtual void SetBrushClear() = 0;
     // Lines and outlines in black at the default width.
@@ -53,9 +67,11 @@ public:
 
     // Drawings at full size. A canvas that cannot draw finer lines keeps its
     // black pen and rounds the points to whole page units.
-    // Lines from now on: black, `width` page units wide, flat ends, in the
-    // pattern given (dash lengths fixed in page units, not by the width).
-    virtual void SetLine(double width, LineDash dash) { (void)width, (void)dash; }
+    // Lines from now on: `width` page units wide, flat ends, in the pattern
+    // given (dash lengths fixed in page units, not by the width), in the
+    // colour given or black.
+    virtual void SetLine(double width, LineDash dash, InkColour colour) { (void)width, (void)dash, (void)colour; }
+    void SetLine(double width, LineDash dash) { SetLine(width, dash, BlackInk); }
     virtual void Polyline(const std::vector<PagePoint>& points)
     {
         for (std::size_t i = 0; i < points.size(); ++i) {

@@ -1,5 +1,7 @@
 #include "printing/coordinate_list.h"
 
+#include "text/drawing_calendar_texts.h"
+
 #include "core/dial_parameters.h"
 #include "core/number_text.h"
 #include "printing/reports.h"
@@ -21,14 +23,15 @@ std::string Fixed(int decimals, double value)
 
 std::string Export(int row, Language language) { return TextOf(ExportTexts, row, language); }
 
-std::string DateLineName(DateLineKind kind, Language language)
+std::string DateLineName(const DateLinePoints& line, Language language)
 {
-    switch (kind) {
-    case DateLineKind::JuneSolstice: return DrawingText(DrawJuneLabel, language);
-    case DateLineKind::Equinox: return DrawingText(DrawEquinoxLabel, language);
-    case DateLineKind::DecemberSolstice: return DrawingText(DrawDecemberLabel, language);
+    switch (line.Season) {
+    case SeasonLine::JuneSolstice: return DrawingText(DrawJuneLabel, language);
+    case SeasonLine::Equinox: return DrawingText(DrawEquinoxLabel, language);
+    case SeasonLine::DecemberSolstice: return DrawingText(DrawDecemberLabel, language);
+    case SeasonLine::Calendar: break;
     }
-    return {};
+    return CalendarLineLabel(line.Calendar, language);
 }
 
 std::string StartText(LineEnd end, Language language)
@@ -160,6 +163,20 @@ void TextRightAligned(PrintCanvas& canvas, int right, int y, const std::string& 
 
 } // namespace
 
+std::string CalendarLineLabel(const DrawnDateLine& line, Language language)
+{
+    switch (line.Kind) {
+    case DateLineKind::SignEntry:
+        if (line.FirstSign == line.SecondSign)
+            return SignName(line.FirstSign, language);
+        return FillIn(TextOf(CalendarTexts, CalSignPair, language),
+                      {SignName(line.FirstSign, language), SignName(line.SecondSign, language)});
+    case DateLineKind::MonthStart:
+    case DateLineKind::Custom: return DateLabel(line.Month, line.Day, language);
+    }
+    return {};
+}
+
 std::string CoordinateText(double mm) { return Fixed(1, mm); }
 
 CoordinateList BuildCoordinateList(const DialDrawing& d, Language language)
@@ -183,7 +200,7 @@ CoordinateList BuildCoordinateList(const DialDrawing& d, Language language)
         list.Rows.push_back({name, EndText(line.EndsAt, language), line.End.X, line.End.Y});
     }
     for (const DateLinePoints& date : c.DateLines) {
-        const std::string name = FillIn(Export(ExpDateLine, language), {DateLineName(date.Kind, language)});
+        const std::string name = FillIn(Export(ExpDateLine, language), {DateLineName(date, language)});
         for (const DateLineCrossing& crossing : date.Crossings)
             list.Rows.push_back({name, FillIn(Export(ExpOnHourLine, language), {d.HourLines[crossing.HourLine].Label}),
                                  crossing.At.X, crossing.At.Y});

@@ -26,6 +26,10 @@ struct CoordinateList {
 
 CoordinateList BuildCoordinateList(const DialDrawing& drawing, Language language);
 
+// The name of a line of the drawing's calendar: the signs the sun enters on
+// it, or its date.
+std::string CalendarLineLabel(const DrawnDateLine& line, Language language);
+
 // Millimetres with one decimal and a point, whatever the locale; no "-0.0".
 std::string CoordinateText(double mm);
 

@@ -135,6 +135,11 @@ DialSun SunYear::At(int dayOfYear, double clockHours, double zoneMeridian) const
     return AtUtDay(dayOfYear - 1 + (clockHours + zoneMeridian / 15.0) / 24.0);
 }
 
+DialSun SunYear::OnHourCurve(double dayOfYear, double clockHours, double zoneMeridian) const
+{
+    return AtUtDay(dayOfYear - 1 + (clockHours + zoneMeridian / 15.0) / 24.0);
+}
+
 std::optional<DialSun> SunYear::At(int month, int day, double clockHours, double zoneMeridian) const
 {
     double mjd0, mjd;

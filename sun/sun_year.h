@@ -47,6 +47,11 @@ public:
     DialSun At(int dayOfYear, double clockHours, double zoneMeridian) const;
     // Empty for a month and day that do not exist in the year.
     std::optional<DialSun> At(int month, int day, double clockHours, double zoneMeridian) const;
+    // The point of the hour curve of `clockHours` for a day number with a
+    // fraction, 1 .. DayCount() + 1 (January 1 of the next year): the
+    // fraction moves the moment on by that part of a day, so that a curve
+    // drawn through the days' points can be followed between them.
+    DialSun OnHourCurve(double dayOfYear, double clockHours, double zoneMeridian) const;
 
     // Declination of the sun when its apparent ecliptic longitude is
     // sign * 30 degrees (0 the March equinox, 3 the June solstice .. 11):

@@ -92,7 +92,7 @@ const LangText DrawingTexts[DrawingTextCount] = {
     {"15", "Polstab durch die Spitze des Gnomons, trifft die Fläche in S; Polstabhöhe %1°", "Style through the gnomon's tip, meeting the face at S; style height %1°"},
     {"16", "Polstab durch die Spitze des Gnomons, parallel zur Fläche (Polstabhöhe 0°)", "Style through the gnomon's tip, parallel to the face (style height 0°)"},
     {"17", "Polstab senkrecht zur Fläche im Fußpunkt F (Polstabhöhe 90°)", "Style orthogonal to the face at the foot F (style height 90°)"},
-    {"18", "S von F aus: %1 mm nach rechts, %2 mm nach oben", "S from F: %1 mm to the right, %2 mm up"},
+    {"18", "S von F aus: %1, %2", "S from F: %1, %2"},
     {"19", " (außerhalb der Fläche)", " (outside the face)"},
     {"20", "Datumslinien (Schatten der Gnomonspitze): 21.6., 20.3./23.9., 21.12.;  strichpunktiert: Substilare", "Date lines (shadow of the gnomon's tip): Jun 21, Mar 20/Sep 23, Dec 21;  dash-dotted: sub-style"},
     {"21", "Fläche %1 × %2 mm, F %3 mm von links, %4 mm von unten", "Face %1 × %2 mm, F %3 mm from the left, %4 mm from the bottom"},

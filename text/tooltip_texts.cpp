@@ -106,27 +106,6 @@ const LangText ToolTipTexts[ToolTipTextCount] = {
     {"Button2", "Schließt dieses Feld (Eingabetaste, Esc)", "Closes this panel (Enter, Esc)"},
     {"Panel6", "Öffnet die Homepage im Browser", "Opens the homepage in the browser"},
     {"Panel7", "Schreibt eine E-Mail an den Autor", "Writes an e-mail to the author"},
-    // Drawing window
-    {"DrawWidth", "Breite der Fläche in mm, 10 bis 10000", "Width of the face in mm, 10 to 10000"},
-    {"DrawHeight", "Höhe der Fläche in mm, 10 bis 10000", "Height of the face in mm, 10 to 10000"},
-    {"DrawFootCentred", "Der Fußpunkt F des Schattenstabs liegt in der Mitte der Fläche",
-     "The foot F of the gnomon sits in the middle of the face"},
-    {"DrawFootX", "Abstand des Fußpunkts F von der linken Kante der Fläche in mm",
-     "Distance of the foot F from the face's left edge in mm"},
-    {"DrawFootY", "Abstand des Fußpunkts F von der unteren Kante der Fläche in mm",
-     "Distance of the foot F from the face's lower edge in mm"},
-    {"DrawPrint",
-     "Druckt die Zeichnung in Originalgröße auf so viele Blätter wie nötig; im Druckdialog keine Anpassung an die "
-     "Seite wählen",
-     "Prints the drawing at full size on as many sheets as needed; choose no fitting to the page in the print "
-     "dialog"},
-    {"DrawSavePdf", "Speichert die Zeichnung als PDF-Seite in Originalgröße",
-     "Saves the drawing as a PDF page at full size"},
-    {"DrawSaveSvg", "Speichert die Zeichnung als SVG in Millimetern", "Saves the drawing as SVG in millimetres"},
-    {"DrawGnomon",
-     "Länge des Schattenstabs in mm, 1 bis 5000, rechtwinklig zur Fläche gemessen: seine Spitze wirft die "
-     "Datumslinien",
-     "Length of the gnomon in mm, 1 to 5000, at right angles to the face: its tip casts the date lines"},
 };
 
 std::string ToolTipOf(const std::string& objectName, Language language)

@@ -4,7 +4,7 @@
 
 #include "text/texts.h"
 
-inline constexpr int ToolTipTextCount = 52;
+inline constexpr int ToolTipTextCount = 43;
 extern const LangText ToolTipTexts[ToolTipTextCount];
 
 // The tooltip of the control named `objectName`; empty when it has none.

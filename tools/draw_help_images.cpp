@@ -8,12 +8,17 @@
 // counterclockwise positive as seen by someone facing the dial. The hour-line
 // angles of the sign pictures are those the program's table gives.
 #include "gui/measure/method_sketch.h"
+#include "hour_angles/analemma.h"
+#include "hour_angles/dial_geometry.h"
+#include "sun/sun_year.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QFontMetricsF>
 #include <QPainterPath>
+#include <QPolygonF>
+#include <QStringList>
 #include <QString>
 #include <QtMath>
 
@@ -322,6 +327,8 @@ struct PictureTexts {
     QString ToNorthPole, ToSouthPole, HeightPositive, HeightNegative, Inclination;
     QString EastWestRule, LongitudeRule, DeclinationExample;
     QString Style, Substyle, Gnomon, Template, StyleHeight, Face;
+    QString SouthWall, ApparentNoon, ZoneHours, FirstHalf, SecondHalf, JuneEnd, DecemberEnd, EquinoxLine;
+    QStringList Months;
 };
 
 PictureTexts EnglishTexts()
@@ -333,7 +340,13 @@ PictureTexts EnglishTexts()
             "to the north celestial pole", "to the south celestial pole", "style height > 0", "style height < 0",
             "inclination",
             "declination and longitude: east \u2212, west +", "longitude: east \u2212, west +", "declination \u221230",
-            "style", "sub-style", "gnomon G", "triangle template", "style height", "face"};
+            "style", "sub-style", "gnomon G", "triangle template", "style height", "face",
+            "south wall at 47.25° N, 11.4° E, seen facing it", "12:00 local apparent time",
+            "figure-eights of 11:00, 12:00 and 13:00 Central European time",
+            "solid: December to June", "dashed: June to December", "Jun 21: summer end", "Dec 21: winter end",
+            "Mar 20/Sep 23",
+            {"Jan 1", "Feb 1", "Mar 1", "Apr 1", "May 1", "Jun 1", "Jul 1", "Aug 1", "Sep 1", "Oct 1", "Nov 1",
+             "Dec 1"}};
 }
 
 PictureTexts GermanTexts()
@@ -346,7 +359,12 @@ PictureTexts GermanTexts()
             "Polstabh\u00f6he < 0", "Inklination",
             "Wandabweichung und L\u00e4nge: Osten \u2212, Westen +", "L\u00e4nge: Osten \u2212, Westen +",
             "Wandabweichung \u221230",
-            "Polstab", "Substilare", "Gnomon G", "Dreieck-Schablone", "Polstabh\u00f6he", "Fl\u00e4che"};
+            "Polstab", "Substilare", "Gnomon G", "Dreieck-Schablone", "Polstabh\u00f6he", "Fl\u00e4che",
+            "S\u00fcdwand bei 47,25\u00b0 N, 11,4\u00b0 O, von vorn gesehen", "12:00 wahre Ortszeit",
+            "Achterschleifen f\u00fcr 11:00, 12:00 und 13:00 MEZ",
+            "durchgezogen: Dezember bis Juni", "gestrichelt: Juni bis Dezember", "21.6.: Sommerende",
+            "21.12.: Winterende", "20.3./23.9.",
+            {"1.1.", "1.2.", "1.3.", "1.4.", "1.5.", "1.6.", "1.7.", "1.8.", "1.9.", "1.10.", "1.11.", "1.12."}};
 }
 
 // A centred label on a patch of `ground`, so that lines under it do not
@@ -689,6 +707,124 @@ QImage DrawMeasureMethod(ShadowMethod method, Language language)
     return image;
 }
 
+// Figure-eights on a south wall, computed as the drawing window computes
+// them: the hours of zone time at Innsbruck, with the first day of each
+// month marked on the noon curve and the apparent noon line beside it.
+QImage DrawAnalemmaWall(const PictureTexts& t)
+{
+    DialParameters dial = MakeDialParameters(DefaultDialData(), DialType::Vertical, 11, 13);
+    dial.Latitude = 47.25;
+    dial.Declination = 0;
+    dial.Longitude = -11.4;
+    dial.ZoneMeridian = -15;
+    const double gnomonLength = 100;  // mm
+    const GnomonGeometry g = MakeGnomon(dial.Latitude, FaceOf(dial), gnomonLength);
+    const FaceRect rect{-95, -250, 95, 20};
+    const SunYear sun(2026);
+    const DialClock clock = ClockOf(dial, DrawingTime::Zone);
+
+    QImage image = NewImage(620, 490);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    Text(p, QPointF(12, 17), t.SouthWall, Ink, 13, true);
+    // Face coordinates (mm, y up) to the picture.
+    const double scale = 1.6;
+    const QPointF foot(170, 50);
+    const auto at = [&](Point2 q) { return QPointF(foot.x() + q.X * scale, foot.y() - q.Y * scale); };
+    const QRectF face(at({rect.Left, rect.Top}), at({rect.Right, rect.Bottom}));
+    p.fillRect(face, Wall);
+    p.setPen(QPen(Faint, 1));
+    p.drawRect(face);
+    p.save();
+    p.setClipRect(face);
+
+    // The solstice and equinox lines, faint.
+    QPen dateLine(QColor(20, 80, 190), 1.1);
+    dateLine.setDashPattern({6, 3});
+    p.setPen(dateLine);
+    for (double declination : {-DrawingObliquity, 0.0, DrawingObliquity})
+        for (const Polyline& piece : ShadowPath(g, declination, rect)) {
+            QPolygonF line;
+            for (const Point2& q : piece)
+                line << at(q);
+            p.drawPolyline(line);
+        }
+    // The apparent noon line: straight down from S through F.
+    p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1.2, Qt::DashDotLine));
+    p.drawLine(at({0, rect.Top}), at({0, rect.Bottom}));
+
+    for (int hour = 11; hour <= 13; ++hour) {
+        const DrawnAnalemma a = AnalemmaOf(g, rect, sun, clock, hour, AnalemmaPart::Whole);
+        const QColor colour = hour == 12 ? QColor(175, 0, 0) : Ink;
+        const auto draw = [&](const std::vector<Polyline>& half, Qt::PenStyle style) {
+            p.setPen(QPen(colour, hour == 12 ? 2.2 : 1.5, style, Qt::FlatCap));
+            for (const Polyline& piece : half) {
+                QPolygonF line;
+                for (const Point2& q : piece)
+                    line << at(q);
+                p.drawPolyline(line);
+            }
+        };
+        draw(a.DecemberToJune, Qt::SolidLine);
+        draw(a.JuneToDecember, Qt::DashLine);
+    }
+    p.restore();
+
+    // The first day of each month on the noon curve; January 1 would stand
+    // on December 1.
+    for (int month = 2; month <= 12; ++month) {
+        const DialSun s = *sun.At(month, 1, 12, clock.ZoneMeridian);
+        Point2 q;
+        if (!TipShadow(g, HourAngleAtClock(12, clock.LongitudeFromZone, s.EquationOfTime), s.Declination, q))
+            continue;
+        Dot(p, at(q), QColor(175, 0, 0), 3);
+        // Months of the first half to the left, of the second to the right.
+        const bool firstHalf = month <= 6;
+        const QString text = t.Months[month - 1];
+        const double width = QFontMetricsF(LabelFont(11)).horizontalAdvance(text);
+        const QPointF corner = at(q) + QPointF(firstHalf ? -width - 30 : 30, 4);
+        // On a patch of the wall, so that the curves behind do not cross it.
+        p.fillRect(QRectF(corner + QPointF(-2, -11), QSizeF(width + 4, 14)), Wall);
+        Text(p, corner, text, QColor(175, 0, 0), 11);
+        p.setPen(QPen(QColor(175, 0, 0), 0.8));
+        p.drawLine(at(q), at(q) + QPointF(firstHalf ? -27 : 27, 0));
+    }
+    // The foot of the gnomon, whose tip casts the shadow.
+    p.setPen(QPen(Ink, 1.4));
+    p.drawEllipse(foot, 5, 5);
+    p.drawLine(foot - QPointF(8, 0), foot + QPointF(8, 0));
+    p.drawLine(foot - QPointF(0, 8), foot + QPointF(0, 8));
+    Label(p, foot + QPointF(-16, -10), "F", Ink, 15, true);
+
+    // The key on the right.
+    const double x = face.right() + 28;
+    p.setFont(LabelFont(12, true));
+    p.setPen(Ink);
+    p.drawText(QRectF(x, 56, image.width() - x - 8, 40), Qt::TextWordWrap, t.ZoneHours);
+    p.setPen(QPen(Ink, 1.8));
+    p.drawLine(QPointF(x, 100), QPointF(x + 40, 100));
+    Text(p, QPointF(x + 50, 104), t.FirstHalf, Ink, 12);
+    p.setPen(QPen(Ink, 1.8, Qt::DashLine));
+    p.drawLine(QPointF(x, 124), QPointF(x + 40, 124));
+    Text(p, QPointF(x + 50, 128), t.SecondHalf, Ink, 12);
+    p.setPen(QPen(QColor(0x90, 0x90, 0x90), 1.2, Qt::DashDotLine));
+    p.drawLine(QPointF(x, 148), QPointF(x + 40, 148));
+    Text(p, QPointF(x + 50, 152), t.ApparentNoon, Ink, 12);
+    p.setPen(dateLine);
+    p.drawLine(QPointF(x, 172), QPointF(x + 40, 172));
+    Text(p, QPointF(x + 50, 176), t.DecemberEnd, Ink, 12);
+    Text(p, QPointF(x + 50, 194), t.EquinoxLine, Ink, 12);
+    Text(p, QPointF(x + 50, 212), t.JuneEnd, Ink, 12);
+    // The three hours at the curves' lower ends.
+    for (int hour = 11; hour <= 13; ++hour) {
+        const DialSun june = sun.OnHourCurve(SolsticeDaysAt(sun, clock, hour).June, hour, clock.ZoneMeridian);
+        Point2 q;
+        if (TipShadow(g, HourAngleAtClock(hour, clock.LongitudeFromZone, june.EquationOfTime), june.Declination, q))
+            Label(p, at(q) + QPointF(0, 16), QString("%1:00").arg(hour), hour == 12 ? QColor(175, 0, 0) : Ink, 13, true);
+    }
+    return image;
+}
+
 bool Save(const QImage& image, const QString& folder, const QString& name)
 {
     const QString path = folder + "/" + name;
@@ -728,6 +864,7 @@ int main(int argc, char** argv)
         ok = Save(DrawMeasureMethod(ShadowMethod::Rod, language.Lang), folder, "measure_rod" + suffix) && ok;
         ok = Save(DrawMeasureMethod(ShadowMethod::FirstOrLastLight, language.Lang), folder, "measure_light" + suffix) &&
              ok;
+        ok = Save(DrawAnalemmaWall(language.Texts), folder, "analemma_wall" + suffix) && ok;
     }
     return ok ? 0 : 1;
 }

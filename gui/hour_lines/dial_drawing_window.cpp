@@ -4,12 +4,21 @@
 #include "gui/hour_lines/sheet_dxf.h"
 #include "gui/printing/qt_print_canvas.h"
 #include "gui/shared/messages.h"
-#include "gui/shared/tooltips.h"
 #include "text/drawing_export_texts.h"
+#include "help/help_contexts.h"
+#include "hour_angles/correction_table.h"
+#include "printing/correction_card.h"
+#include "sun/sun_year.h"
+#include "text/drawing_calendar_texts.h"
 #include "text/texts.h"
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QDateEdit>
 #include <QDoubleSpinBox>
+#include <QLocale>
+#include <QSpinBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -26,6 +35,29 @@ namespace {
 
 QString Tr(int row) { return QString::fromStdString(DrawingText(row)); }
 QString ExportTr(int row) { return QString::fromStdString(TextOf(ExportTexts, row)); }
+QString Cal(int row) { return QString::fromStdString(TextOf(CalendarTexts, row)); }
+
+// The years whose sun the drawing offers.
+constexpr int FirstYear = 1600, LastYear = 2400;
+constexpr double MaxOverlap = 50;
+
+// Items of a choice in the current language, keeping the chosen one.
+void SetItems(QComboBox* box, std::initializer_list<int> rows)
+{
+    const int current = std::max(0, box->currentIndex());
+    const QSignalBlocker quiet(box);
+    box->clear();
+    int widest = 0;
+    for (int row : rows) {
+        box->addItem(Cal(row));
+        widest = std::max(widest, box->fontMetrics().horizontalAdvance(Cal(row)));
+    }
+    box->setCurrentIndex(current);
+    // Wide enough for the longest item of the language shown, with the arrow.
+    box->setMinimumWidth(widest + box->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24);
+}
+
+QString Fixed2(double value) { return QString::number(value, 'f', 2); }
 
 QString AskForFile(QWidget* parent, const QString& caption, const QString& suggestedName, const QString& filter)
 {
@@ -127,6 +159,10 @@ DialDrawingWindow::DialDrawingWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     field("DrawFootXLabel", FootXLabel, "DrawFootX", FootX, 0, 10000, 3);
     field("DrawFootYLabel", FootYLabel, "DrawFootY", FootY, 0, 10000, 4);
     field("DrawGnomonLabel", GnomonLabel, "DrawGnomon", GnomonLength, 1, 5000, 5);
+    auto* calendar = new QGridLayout;
+    side->addSpacing(8);
+    side->addLayout(calendar);
+    BuildCalendarControls(calendar);
 
     side->addSpacing(12);
     const auto button = [this, side](const char* name, QStyle::StandardPixmap icon) {
@@ -138,10 +174,24 @@ DialDrawingWindow::DialDrawingWindow(QWidget* parent) : QWidget(parent, Qt::Wind
         return b;
     };
     PrintButton = button("DrawPrint", QStyle::SP_FileDialogDetailedView);
+    auto* overlapRow = new QHBoxLayout;
+    OverlapLabel = new QLabel(this);
+    OverlapLabel->setObjectName("DrawOverlapLabel");
+    OverlapField = new QDoubleSpinBox(this);
+    OverlapField->setObjectName("DrawOverlap");
+    OverlapField->setRange(0, MaxOverlap);
+    OverlapField->setDecimals(0);
+    OverlapField->setSuffix(QStringLiteral(" mm"));
+    OverlapField->setAlignment(Qt::AlignRight);
+    OverlapLabel->setBuddy(OverlapField);
+    overlapRow->addWidget(OverlapLabel);
+    overlapRow->addWidget(OverlapField);
+    side->addLayout(overlapRow);
     PdfButton = button("DrawSavePdf", QStyle::SP_DialogSaveButton);
     SvgButton = button("DrawSaveSvg", QStyle::SP_DialogSaveButton);
     DxfButton = button("DrawSaveDxf", QStyle::SP_DialogSaveButton);
     CoordinatesButton = button("DrawCoordinates", QStyle::SP_FileDialogListView);
+    EotCardButton = button("DrawEotCard", QStyle::SP_FileDialogListView);
     side->addStretch();
 
     View = new DialView(this);
@@ -154,20 +204,73 @@ DialDrawingWindow::DialDrawingWindow(QWidget* parent) : QWidget(parent, Qt::Wind
                 Refresh();
             }
         });
-    connect(FootCentred, &QCheckBox::toggled, this, [this] {
-        if (!showing_) {
-            ReadInputs();
-            Refresh();
-        }
-    });
-    connect(PrintButton, &QPushButton::clicked, this, [this] { PrintClick(); });
-    connect(PdfButton, &QPushButton::clicked, this, [this] { SavePdfClick(); });
-    connect(SvgButton, &QPushButton::clicked, this, [this] { SaveSvgClick(); });
+    const auto redraw = [this] {
+        if (!showing_)
+            Guarded([this] {
+                ReadInputs();
+                Refresh();
+            });
+    };
+    connect(FootCentred, &QCheckBox::toggled, this, redraw);
+    for (QComboBox* box : {TimeMode, Analemma, DateLines, OldHours})
+        connect(box, &QComboBox::currentIndexChanged, this, redraw);
+    for (QCheckBox* box : {SummerTime, CustomDateOn})
+        connect(box, &QCheckBox::toggled, this, redraw);
+    connect(CustomDate, &QDateEdit::dateChanged, this, redraw);
+    connect(Year, &QSpinBox::valueChanged, this, redraw);
+    connect(PrintButton, &QPushButton::clicked, this, [this] { Guarded([this] { PrintClick(); }); });
+    connect(PdfButton, &QPushButton::clicked, this, [this] { Guarded([this] { SavePdfClick(); }); });
+    connect(SvgButton, &QPushButton::clicked, this, [this] { Guarded([this] { SaveSvgClick(); }); });
+    connect(EotCardButton, &QPushButton::clicked, this, [this] { Guarded([this] { EotCardClick(); }); });
     connect(DxfButton, &QPushButton::clicked, this, [this] { Guarded([this] { SaveDxfClick(); }); });
     connect(CoordinatesButton, &QPushButton::clicked, this, [this] { Guarded([this] { CoordinatesClick(); }); });
 
-    resize(1100, 780);
+    setProperty("HelpContext", IDH_DRAWING);
+    options_.Calendar.Year = std::clamp(QDate::currentDate().year(), FirstYear, LastYear);
+    options_.Calendar.CustomMonth = QDate::currentDate().month();
+    options_.Calendar.CustomDay = QDate::currentDate().day();
+    resize(1180, 820);
+    SetTexts();
     ShowOptions();
+}
+
+DialDrawingWindow::~DialDrawingWindow() = default;
+
+void DialDrawingWindow::BuildCalendarControls(QGridLayout* grid)
+{
+    const auto choice = [this, grid](const char* labelName, QLabel*& label, const char* name, QComboBox*& box, int row) {
+        label = new QLabel(this);
+        label->setObjectName(labelName);
+        box = new QComboBox(this);
+        box->setObjectName(name);
+        label->setBuddy(box);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(box, row, 1);
+    };
+    choice("DrawTimeModeLabel", TimeModeLabel, "DrawTimeMode", TimeMode, 0);
+    choice("DrawAnalemmaLabel", AnalemmaLabel, "DrawAnalemma", Analemma, 1);
+    SummerTime = new QCheckBox(this);
+    SummerTime->setObjectName("DrawSummerTime");
+    grid->addWidget(SummerTime, 2, 0, 1, 2);
+    choice("DrawDateLinesLabel", DateLinesLabel, "DrawDateLines", DateLines, 3);
+    CustomDateOn = new QCheckBox(this);
+    CustomDateOn->setObjectName("DrawCustomDateOn");
+    CustomDate = new QDateEdit(this);
+    CustomDate->setObjectName("DrawCustomDate");
+    CustomDate->setKeyboardTracking(false);
+    grid->addWidget(CustomDateOn, 4, 0);
+    grid->addWidget(CustomDate, 4, 1);
+    choice("DrawOldHoursLabel", OldHoursLabel, "DrawOldHours", OldHours, 5);
+    YearLabel = new QLabel(this);
+    YearLabel->setObjectName("DrawYearLabel");
+    Year = new QSpinBox(this);
+    Year->setObjectName("DrawYear");
+    Year->setRange(FirstYear, LastYear);
+    Year->setKeyboardTracking(false);
+    Year->setAlignment(Qt::AlignRight);
+    YearLabel->setBuddy(Year);
+    grid->addWidget(YearLabel, 6, 0);
+    grid->addWidget(Year, 6, 1);
 }
 
 void DialDrawingWindow::SetDial(const DialParameters& dial)
@@ -187,6 +290,18 @@ void DialDrawingWindow::SetOptions(const DrawingOptions& options)
 
 void DialDrawingWindow::ReadInputs()
 {
+    CalendarChoices& c = options_.Calendar;
+    c.Time = static_cast<DrawingTime>(std::max(0, TimeMode->currentIndex()));
+    c.Analemma = static_cast<AnalemmaPart>(std::max(0, Analemma->currentIndex()));
+    c.SummerTime = SummerTime->isChecked();
+    c.DateLines = static_cast<DateLineSet>(std::max(0, DateLines->currentIndex()));
+    c.CustomDateOn = CustomDateOn->isChecked();
+    c.CustomMonth = CustomDate->date().month();
+    c.CustomDay = CustomDate->date().day();
+    c.OldHours = static_cast<OldHourCount>(std::max(0, OldHours->currentIndex()));
+    c.Year = Year->value();
+    // February 29 becomes the 28th in a common year, as the field shows it.
+    c.CustomDay = std::min(c.CustomDay, QDate(c.Year, c.CustomMonth, 1).daysInMonth());
     options_.FaceWidth = FaceWidth->value();
     options_.FaceHeight = FaceHeight->value();
     options_.FootCentred = FootCentred->isChecked();
@@ -212,11 +327,49 @@ void DialDrawingWindow::ShowOptions()
     FootX->setEnabled(!options_.FootCentred);
     FootY->setEnabled(!options_.FootCentred);
     GnomonLength->setValue(options_.GnomonLength);
+
+    const CalendarChoices& c = options_.Calendar;
+    TimeMode->setCurrentIndex(static_cast<int>(c.Time));
+    Analemma->setCurrentIndex(static_cast<int>(c.Analemma));
+    Analemma->setEnabled(c.Time != DrawingTime::Apparent);
+    SummerTime->setChecked(c.SummerTime);
+    DateLines->setCurrentIndex(static_cast<int>(c.DateLines));
+    CustomDateOn->setChecked(c.CustomDateOn);
+    // The date field shows day and month of the chosen year, so that
+    // February 29 is there in leap years only.
+    const QDate first(c.Year, c.CustomMonth, 1);
+    CustomDate->setDateRange(QDate(c.Year, 1, 1), QDate(c.Year, 12, 31));
+    CustomDate->setDate(QDate(c.Year, c.CustomMonth, std::min(c.CustomDay, first.daysInMonth())));
+    CustomDate->setEnabled(c.CustomDateOn);
+    OldHours->setCurrentIndex(static_cast<int>(c.OldHours));
+    Year->setValue(c.Year);
+    EotCardButton->setEnabled(c.Time == DrawingTime::Apparent);
     showing_ = false;
 }
 
 void DialDrawingWindow::SetTexts()
 {
+    const bool wasShowing = showing_;
+    showing_ = true;
+    SetItems(TimeMode, {CalTimeApparent, CalTimeMean, CalTimeZone});
+    SetItems(Analemma, {CalAnalemmaWhole, CalAnalemmaDecemberToJune, CalAnalemmaJuneToDecember});
+    SetItems(DateLines, {CalDateSolstices, CalDateZodiac, CalDateMonths, CalDateNone});
+    SetItems(OldHours, {CalOldNone, CalOldItalian, CalOldBabylonian});
+    TimeModeLabel->setText(Cal(CalTimeLabel));
+    AnalemmaLabel->setText(Cal(CalAnalemmaLabel));
+    SummerTime->setText(Cal(CalSummerTime));
+    DateLinesLabel->setText(Cal(CalDateLinesLabel));
+    CustomDateOn->setText(Cal(CalCustomDateOn));
+    OldHoursLabel->setText(Cal(CalOldHoursLabel));
+    YearLabel->setText(Cal(CalYearLabel));
+    OverlapLabel->setText(Cal(CalOverlapLabel));
+    EotCardButton->setText(Cal(CalEotCard));
+    const bool german = CurrentLanguage() == Language::German;
+    CustomDate->setLocale(QLocale(german ? QLocale::German : QLocale::English));
+    CustomDate->setDisplayFormat(german ? QStringLiteral("d. MMMM") : QStringLiteral("MMMM d"));
+    SetToolTips();
+    showing_ = wasShowing;
+
     setWindowTitle(Tr(DrawWindowTitle) + QStringLiteral(" – ") +
                    QString::fromStdString(GeneralText(6 + DialTypeIndex(dial_.Type))));
     WidthLabel->setText(Tr(DrawFaceWidth));
@@ -232,18 +385,43 @@ void DialDrawingWindow::SetTexts()
     DxfButton->setToolTip(ExportTr(ExpSaveDxfTip));
     CoordinatesButton->setText(ExportTr(ExpCoordinates));
     CoordinatesButton->setToolTip(ExportTr(ExpCoordinatesTip));
-    ApplyToolTips(this);
+}
+
+void DialDrawingWindow::SetToolTips()
+{
+    const std::pair<QWidget*, int> tips[] = {
+        {TimeMode, CalTipTime},        {Analemma, CalTipAnalemma},     {SummerTime, CalTipSummerTime},
+        {DateLines, CalTipDateLines},  {CustomDateOn, CalTipCustomDateOn}, {CustomDate, CalTipCustomDate},
+        {OldHours, CalTipOldHours},    {Year, CalTipYear},             {OverlapField, CalTipOverlap},
+        {FaceWidth, CalTipWidth},      {FaceHeight, CalTipHeight},     {FootCentred, CalTipFootCentred},
+        {FootX, CalTipFootX},          {FootY, CalTipFootY},           {GnomonLength, CalTipGnomon},
+        {PrintButton, CalTipPrint},    {PdfButton, CalTipPdf},         {SvgButton, CalTipSvg},
+    };
+    for (const auto& [widget, row] : tips)
+        widget->setToolTip(Cal(row));
+    EotCardButton->setToolTip(Cal(CalTipEotCard) + (EotCardButton->isEnabled() ? QString() : "\n" + Cal(CalTipEotCardOff)));
+}
+
+const SunYear* DialDrawingWindow::SunOfYear()
+{
+    if (!NeedsSunYear(options_.Calendar))
+        return sun_.get();
+    if (!sun_ || sun_->Year() != options_.Calendar.Year)
+        sun_ = std::make_unique<SunYear>(options_.Calendar.Year);
+    return sun_.get();
 }
 
 void DialDrawingWindow::Refresh()
 {
     SetTexts();
-    drawing_ = BuildDialDrawing(dial_, options_);
+    drawing_ = BuildDialDrawing(dial_, options_, SunOfYear());
     sheet_ = BuildDialSheet(drawing_);
     View->SetSheet(&sheet_);
     if (Coordinates)
         Coordinates->SetDrawing(drawing_);
 }
+
+double DialDrawingWindow::Overlap() const { return OverlapField->value(); }
 
 void DialDrawingWindow::ReportSaveFailed(const QString& fileName)
 {
@@ -254,7 +432,30 @@ void DialDrawingWindow::PrintClick()
 {
     // The printed sheets carry a scale bar each instead of the legend's.
     const DialSheet sheet = BuildDialSheet(drawing_, false);
-    PrintWithDialog(this, [&sheet](PrintCanvas& canvas) { PrintSheetTiled(canvas, sheet); });
+    const double overlap = Overlap();
+    PrintWithDialog(this, [&sheet, overlap](PrintCanvas& canvas) { PrintSheetTiled(canvas, sheet, overlap); });
+}
+
+void DialDrawingWindow::EotCardClick()
+{
+    if (options_.Calendar.Time != DrawingTime::Apparent)
+        return;
+    const SunYear sun(options_.Calendar.Year);
+    CorrectionCard card;
+    card.Title = Cal(CalCardTitle).arg(QString::fromStdString(GeneralText(6 + DialTypeIndex(dial_.Type)))).toStdString();
+    card.Lines.push_back(Cal(CalCardPlace)
+                             .arg(Fixed2(dial_.Latitude), Fixed2(dial_.Longitude), Fixed2(dial_.ZoneMeridian),
+                                  QString::number(sun.Year()))
+                             .toStdString());
+    card.Lines.push_back((dial_.LongCorrection ? Tr(DrawZoneTime).arg(Fixed2(dial_.Longitude), Fixed2(dial_.ZoneMeridian))
+                                               : Tr(DrawApparentTime))
+                             .toStdString());
+    card.Lines.push_back(Cal(options_.Calendar.SummerTime ? CalCardExplanationSummer : CalCardExplanation).toStdString());
+    card.DateHeading = Cal(CalCardDate).toStdString();
+    card.CorrectionHeading = Cal(CalCardCorrection).toStdString();
+    for (const ClockCorrection& row : CorrectionTable(dial_, sun))
+        card.Rows.emplace_back(DateLabel(row.Month, row.Day), CorrectionValueText(row.Minutes));
+    PrintWithDialog(this, [&card](PrintCanvas& canvas) { PrintCorrectionCard(canvas, card); });
 }
 
 void DialDrawingWindow::SavePdfClick()

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 #include "hour_angles/dial_geometry.h"
 #include "gui/hour_lines/dial_sheet.h"
@@ -14,9 +15,14 @@
 
 class CoordinatesWindow;
 class QCheckBox;
+class QComboBox;
+class QDateEdit;
 class QDoubleSpinBox;
+class QGridLayout;
 class QLabel;
 class QPushButton;
+class QSpinBox;
+class SunYear;
 
 // Asks for the name of a file to save; an empty name means cancelled.
 using SaveFileChooser = std::function<QString(QWidget* parent, const QString& caption, const QString& suggestedName,
@@ -48,6 +54,7 @@ class DialDrawingWindow : public QWidget, public LanguageFollower {
     Q_OBJECT
 public:
     explicit DialDrawingWindow(QWidget* parent = nullptr);
+    ~DialDrawingWindow() override;
 
     // Draws this dial from now on.
     void SetDial(const DialParameters& dial);
@@ -70,6 +77,11 @@ public:
     void SaveDxfClick();
     // The window of the points for laying the dial out by hand.
     void CoordinatesClick();
+    // The printer dialog, then one sheet with the correction for every
+    // fifth day of the year (apparent time only).
+    void EotCardClick();
+    // Sheets of the 1:1 print share this strip, mm.
+    double Overlap() const;
 
     QLabel *WidthLabel = nullptr, *HeightLabel = nullptr, *FootXLabel = nullptr, *FootYLabel = nullptr,
            *GnomonLabel = nullptr;
@@ -78,18 +90,32 @@ public:
     QCheckBox* FootCentred = nullptr;
     QPushButton *PrintButton = nullptr, *PdfButton = nullptr, *SvgButton = nullptr, *DxfButton = nullptr,
                 *CoordinatesButton = nullptr;
+    // Time and calendar of the drawing.
+    QLabel *TimeModeLabel = nullptr, *AnalemmaLabel = nullptr, *DateLinesLabel = nullptr, *OldHoursLabel = nullptr,
+           *YearLabel = nullptr, *OverlapLabel = nullptr;
+    QComboBox *TimeMode = nullptr, *Analemma = nullptr, *DateLines = nullptr, *OldHours = nullptr;
+    QCheckBox *SummerTime = nullptr, *CustomDateOn = nullptr;
+    QDateEdit* CustomDate = nullptr;
+    QSpinBox* Year = nullptr;
+    QDoubleSpinBox* OverlapField = nullptr;
+    QPushButton* EotCardButton = nullptr;
     DialView* View = nullptr;
     QPointer<CoordinatesWindow> Coordinates;
 
 private:
+    void BuildCalendarControls(QGridLayout* grid);
     void ReadInputs();
     void ShowOptions();
     void SetTexts();
     void ReportSaveFailed(const QString& fileName);
+    void SetToolTips();
+    // The sun of the chosen year, built once per year.
+    const SunYear* SunOfYear();
 
     DialParameters dial_;
     DrawingOptions options_;
     DialDrawing drawing_{};
     DialSheet sheet_;
+    std::unique_ptr<SunYear> sun_;
     bool showing_ = false;
 };

@@ -4,7 +4,8 @@
 //
 // Sheet coordinates are millimetres with the origin at the sheet's top-left
 // corner and y growing downwards; the face sits a margin in from the top-left
-// corner and the legend follows below it.
+// corner and the legend follows below it. The printed sheets carry the face
+// alone and place the legend where the face leaves room.
 #pragma once
 
 #include <QPointF>
@@ -33,7 +34,13 @@ struct SheetText {
     double Height;
     bool Bold;
     QString Text;
-    SheetPen Pen;  // only the colour on screen
+    SheetPen Pen;  // only the colour
+    bool InLegend = false;
+};
+
+struct LegendLine {
+    QString Text;
+    bool Bold;
 };
 
 struct DialSheet {
@@ -44,6 +51,9 @@ struct DialSheet {
     std::vector<SheetStroke> Strokes;
     std::vector<SheetText> Texts;
     QRectF ScaleBar;   // the legend's 100 mm bar; empty when left out
+    // The legend's lines in order, as they stand below the face (there as
+    // texts marked InLegend).
+    std::vector<LegendLine> Legend;
 };
 
 // Lays out `drawing` in the current language. The legend's scale bar is left
@@ -54,21 +64,42 @@ DialSheet BuildDialSheet(const DialDrawing& drawing, bool withScaleBar = true);
 // least `minPenWidth` wide (one screen pixel on screen).
 void PaintSheet(QPainter& painter, const DialSheet& sheet, double minPenWidth = 0);
 
-// Draws the sheet on a print canvas, its top-left corner at (left, top) in
-// page units.
-void DrawSheetOnCanvas(PrintCanvas& canvas, const DialSheet& sheet, double left, double top);
+// Draws the sheet on a print canvas in colour, its top-left corner at (left,
+// top) in page units; the legend's texts only when asked for.
+void DrawSheetOnCanvas(PrintCanvas& canvas, const DialSheet& sheet, double left, double top, bool withLegend = true);
 
-// How the sheet is cut into printed sheets: the part of each printable area
+// How the face is cut into printed sheets: the part of each printable area
 // that carries the drawing (page units), with margins around it for the crop
 // marks and a strip below for the sheet's number and its 100 mm scale bar.
+// Neighbouring sheets share a strip `overlap` mm wide. The tiles cover the
+// face and a rim for its outline, so none is empty; the legend with a map
+// of the sheets goes where a tile has room beside or below the face, else
+// on a sheet of its own.
 struct SheetTiling {
     int Columns, Rows;
     int Left, Top, Width, Height;  // the drawing's part of every printed sheet
-};
-SheetTiling TileSheet(const DialSheet& sheet, int pageWidth, int pageHeight);
+    double Overlap;                // mm
+    QRectF Covered;                // mm on the dial sheet: the face with its rim
+    // The legend block, laid out for the printed sheets (mm, its own
+    // top-left at 0, 0), and where it goes: on the tile (LegendRow,
+    // LegendColumn) at LegendAt (mm on the dial sheet), or on a sheet of its
+    // own after the tiles, scaled by LegendScale to fit.
+    QSizeF LegendSize;
+    double LegendWidth;  // mm the legend's lines are wrapped to
+    bool LegendOwnSheet;
+    int LegendRow, LegendColumn;
+    QPointF LegendAt;
+    double LegendScale;
 
-// Prints the sheet at full size, row by row, one printed sheet per tile.
-void PrintSheetTiled(PrintCanvas& canvas, const DialSheet& sheet);
+    int Sheets() const { return Columns * Rows + (LegendOwnSheet ? 1 : 0); }
+    // A tile's part of the dial sheet, mm.
+    QRectF Tile(int row, int column) const;
+};
+SheetTiling TileSheet(const DialSheet& sheet, int pageWidth, int pageHeight, double overlap = 0);
+
+// Prints the sheet at full size, row by row, one printed sheet per tile,
+// and the legend where TileSheet puts it.
+void PrintSheetTiled(PrintCanvas& canvas, const DialSheet& sheet, double overlap = 0);
 
 // Saves the sheet as one PDF page of its own size, or as SVG whose width and
 // height are in millimetres with a viewBox in millimetres. False when the

@@ -31,6 +31,7 @@ constexpr int WeightByLayer = -1;
 const std::vector<DxfLayer> Layers = {
     {"FACE", 7, 50},     {"HOURLINES", 7, 35}, {"NOONLINE", 1, 70}, {"SUBSTYLE", 8, 25},
     {"DATELINES", 5, 30}, {"MARKERS", 7, 25},   {"LABELS", 7, 25},   {"LEGEND", 7, 25},
+    {"ANALEMMAS", 7, 35}, {"OLDHOURS", 30, 30},
 };
 
 // Readers accept only these line weights (hundredths of a millimetre).
@@ -205,6 +206,17 @@ DxfPenLayers DxfLayersOf(SheetPen pen)
     case SheetPen::ScaleBar: return {"LEGEND", "LEGEND"};
     case SheetPen::Tick: return {"LEGEND", "LEGEND"};
     case SheetPen::Legend: return {"LEGEND", "LEGEND"};
+    // The figure-eights of mean and zone time are the hour lines of such a
+    // dial; noon's among them too, so that one layer holds the whole set.
+    case SheetPen::AnalemmaDecemberToJune:
+    case SheetPen::AnalemmaJuneToDecember:
+    case SheetPen::NoonAnalemmaDecemberToJune:
+    case SheetPen::NoonAnalemmaJuneToDecember: return {"ANALEMMAS", "LABELS"};
+    case SheetPen::ZodiacLine:
+    case SheetPen::MonthLine:
+    case SheetPen::CustomDateLine: return {"DATELINES", "LABELS"};
+    case SheetPen::ItalianHour:
+    case SheetPen::BabylonianHour: return {"OLDHOURS", "LABELS"};
     }
     return {"0", "0"};
 }

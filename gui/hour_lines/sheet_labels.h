@@ -31,11 +31,12 @@ public:
     {
         const double length = std::min(PathLength(path), start + reach);
         const double step = std::max(0.5, height * 0.25);
+        const double width = SheetTextWidth(text, height, bold);
         for (bool clear : {true, false}) {
             if (!clear && !mustPlace)
                 break;
             for (double t = start; t <= length; t += step)
-                if (TryAt(PointAlong(path, t), text, height, bold, pen, clear))
+                if (TryAt(PointAlong(path, t), text, width, height, bold, pen, clear))
                     return true;
         }
         return false;
@@ -44,8 +45,9 @@ public:
     // Tries the given centres in turn.
     bool AtOneOf(const std::vector<QPointF>& centres, const QString& text, double height, bool bold)
     {
+        const double width = SheetTextWidth(text, height, bold);
         for (const QPointF& centre : centres)
-            if (TryAt(centre, text, height, bold, SheetPen::Marker, true))
+            if (TryAt(centre, text, width, height, bold, SheetPen::Marker, true))
                 return true;
         return false;
     }
@@ -56,9 +58,8 @@ public:
     const std::vector<QRectF>& KnockOuts() const { return knockOuts_; }
 
 private:
-    bool TryAt(QPointF centre, const QString& text, double height, bool bold, SheetPen pen, bool clear)
+    bool TryAt(QPointF centre, const QString& text, double width, double height, bool bold, SheetPen pen, bool clear)
     {
-        const double width = SheetTextWidth(text, height, bold);
         const QRectF box(centre.x() - width / 2, centre.y() - height / 2, width, height);
         const QRectF knockOut = box.adjusted(-0.2 * height, -0.05 * height, 0.2 * height, 0.05 * height);
         if (!area_.contains(knockOut))

@@ -52,11 +52,11 @@ void PaintSheet(QPainter& painter, const DialSheet& sheet, double minPenWidth)
     painter.restore();
 }
 
-void DrawSheetOnCanvas(PrintCanvas& canvas, const DialSheet& sheet, double left, double top)
+void DrawSheetOnCanvas(PrintCanvas& canvas, const DialSheet& sheet, double left, double top, bool withLegend)
 {
     for (const SheetStroke& stroke : sheet.Strokes) {
         const PenStyle style = StyleOf(stroke.Pen);
-        canvas.SetLine(style.Width * 10, style.Dash);
+        canvas.SetLine(style.Width * 10, style.Dash, InkOf(stroke.Pen));
         std::vector<PagePoint> points;
         points.reserve(stroke.Points.size());
         for (const QPointF& p : stroke.Points)
@@ -65,7 +65,10 @@ void DrawSheetOnCanvas(PrintCanvas& canvas, const DialSheet& sheet, double left,
     }
     canvas.SetBrushClear();
     for (const SheetText& text : sheet.Texts) {
+        if (text.InLegend && !withLegend)
+            continue;
         canvas.SetFont(SheetFontFamily, text.Bold, false, static_cast<int>(std::lround(text.Height * 10)));
+        canvas.SetTextColour(InkOf(text.Pen));
         canvas.TextOut(static_cast<int>(std::lround(left + text.TopLeft.x() * 10)),
                        static_cast<int>(std::lround(top + text.TopLeft.y() * 10)), text.Text.toStdString());
     }

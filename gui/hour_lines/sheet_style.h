@@ -12,9 +12,19 @@
 inline constexpr double ScaleBarLength = 100.0;
 inline constexpr double ScaleBarThickness = 1.5;
 
-// Kinds of line and text; each has its width and dash pattern, and a colour
-// on screen. Legend is the text below the face.
-enum class SheetPen { Face, Hour, PartHour, Noon, Substyle, DateLine, Marker, ScaleBar, Tick, Legend };
+// Kinds of line; each has its width, dash pattern and colour, chosen so
+// that the kinds drawn together stay apart on a black-and-white printer as
+// well. The DXF export makes each kind a layer of its own.
+enum class SheetPen {
+    Face, Hour, PartHour, Noon, Substyle, DateLine, Marker, ScaleBar, Tick,
+    // The text below the face.
+    Legend,
+    // The halves of the figure-eights of mean and zone time, and of noon's.
+    AnalemmaDecemberToJune, AnalemmaJuneToDecember, NoonAnalemmaDecemberToJune, NoonAnalemmaJuneToDecember,
+    // Date lines besides the solstices and equinoxes (DateLine).
+    ZodiacLine, MonthLine, CustomDateLine,
+    ItalianHour, BabylonianHour,
+};
 
 struct PenStyle {
     double Width;  // mm
@@ -23,6 +33,8 @@ struct PenStyle {
 };
 
 PenStyle StyleOf(SheetPen pen);
+// The pen's colour as the print canvas takes it.
+InkColour InkOf(SheetPen pen);
 
 // A face every system here has (fonts-freefont-ttf); screen, SVG and the
 // printed sheets measure and draw the same letters.

@@ -1,13 +1,17 @@
-// The dial sheet printed at full size over as many printed sheets as it
-// needs, each with crop marks, its number and a 100 mm scale bar.
+// The dial sheet printed at full size over as many printed sheets as the
+// face needs, each with crop marks, its number and a 100 mm scale bar; the
+// legend with a map of the sheets where a sheet has room for it, else on a
+// sheet of its own; alignment crosses where the sheets overlap.
 #include "gui/hour_lines/dial_sheet.h"
 
 #include "gui/hour_lines/sheet_style.h"
 #include "printing/canvas.h"
+#include "text/drawing_calendar_texts.h"
 #include "text/texts.h"
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -19,7 +23,19 @@ constexpr int BottomStrip = 220;
 constexpr int CropGap = 20, CropLength = 50;
 constexpr int StripIndent = 100;  // clear of the crop marks at the left corner
 
+// The printed legend, mm: reading size whatever the dial's, kept clear of
+// the face and of the tile's edges.
+constexpr double LegendText = 3.5;
+constexpr double LegendTitle = 4.2;
+constexpr double LineStep = 1.45;
+constexpr double FaceRim = 3.0;     // around the face, for its outline and markers
+constexpr double LegendGap = 6.0;   // between the face and the legend
+constexpr double EdgePad = 3.0;     // between the legend and a tile's edge
+constexpr double MapCell = 10.0;    // widest cell of the map
+constexpr double MapWidth = 70.0;   // widest map
+
 QString Tr(int row) { return QString::fromStdString(DrawingText(row)); }
+QString Cal(int row) { return QString::fromStdString(TextOf(CalendarTexts, row)); }
 
 // Where each printed sheet's scale bar lies, in page units.
 QRectF TileScaleBar(const SheetTiling& t)
@@ -29,57 +45,254 @@ QRectF TileScaleBar(const SheetTiling& t)
                   ScaleBarThickness * 10);
 }
 
+// Words of `text` in lines no wider than `width` mm.
+std::vector<QString> Wrapped(const QString& text, double height, bool bold, double width)
+{
+    std::vector<QString> lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '))) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && SheetTextWidth(longer, height, bold) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.isEmpty())
+        lines.push_back(line);
+    return lines;
+}
+
+// The legend as printed: its lines wrapped to `width` mm, the note on the
+// overlap, and the map of the sheets with their numbers. Coordinates from
+// the block's top-left corner, mm.
+struct PrintedLegend {
+    std::vector<SheetText> Texts;
+    std::vector<SheetStroke> Strokes;
+    QSizeF Size;
+};
+
+PrintedLegend LayOutLegend(const DialSheet& sheet, const SheetTiling& t, double width)
+{
+    PrintedLegend legend;
+    double y = 0, widest = 0;
+    const auto add = [&](const QString& text, bool bold) {
+        const double h = bold ? LegendTitle : LegendText;
+        for (const QString& line : Wrapped(text, h, bold, width)) {
+            legend.Texts.push_back({QPointF(0, y), h, bold, line, SheetPen::Marker, true});
+            widest = std::max(widest, SheetTextWidth(line, h, bold));
+            y += h * LineStep;
+        }
+    };
+    for (const LegendLine& line : sheet.Legend)
+        add(line.Text, line.Bold);
+    if (t.Overlap > 0)
+        add(Cal(CalOverlapNote).arg(QString::number(t.Overlap, 'f', 0)), false);
+    y += LegendText * 0.5;
+    add(Cal(CalAssemblyMap), false);
+
+    // The tiles in their places, numbered as printed.
+    const double cellWidth = std::min(MapCell, MapWidth / t.Columns);
+    const double cellHeight = cellWidth * t.Height / t.Width;
+    const double numberHeight = std::min(LegendText, cellHeight * 0.6);
+    for (int row = 0; row < t.Rows; ++row)
+        for (int column = 0; column < t.Columns; ++column) {
+            const QRectF cell(column * cellWidth, y + row * cellHeight, cellWidth, cellHeight);
+            legend.Strokes.push_back(
+                {SheetPen::Tick, {cell.topLeft(), cell.topRight(), cell.bottomRight(), cell.bottomLeft(), cell.topLeft()}});
+            const QString number = QString::number(row * t.Columns + column + 1);
+            legend.Texts.push_back({cell.center() - QPointF(SheetTextWidth(number, numberHeight, false) / 2,
+                                                            numberHeight / 2),
+                                    numberHeight, false, number, SheetPen::Marker, true});
+        }
+    widest = std::max(widest, t.Columns * cellWidth);
+    y += t.Rows * cellHeight;
+    legend.Size = QSizeF(widest, y);
+    return legend;
+}
+
+// The part of a tile no other tile prints, less a pad along its edges.
+QRectF OwnPart(const SheetTiling& t, int row, int column)
+{
+    const QRectF tile = t.Tile(row, column);
+    return tile.adjusted(column > 0 ? t.Overlap + EdgePad : EdgePad, row > 0 ? t.Overlap + EdgePad : EdgePad,
+                         column + 1 < t.Columns ? -t.Overlap - EdgePad : -EdgePad,
+                         row + 1 < t.Rows ? -t.Overlap - EdgePad : -EdgePad);
+}
+
+// Tries the room below and beside the face on the tiles of the last row and
+// the last column, the corner first.
+void PlaceLegend(const DialSheet& sheet, SheetTiling& t)
+{
+    std::vector<std::pair<int, int>> tiles;
+    for (int column = t.Columns - 1; column >= 0; --column)
+        tiles.emplace_back(t.Rows - 1, column);
+    for (int row = t.Rows - 2; row >= 0; --row)
+        tiles.emplace_back(row, t.Columns - 1);
+    for (const auto& [row, column] : tiles) {
+        const QRectF own = OwnPart(t, row, column);
+        const QRectF rooms[] = {
+            QRectF(QPointF(own.left(), std::max(own.top(), t.Covered.bottom() + LegendGap)), own.bottomRight()),
+            QRectF(QPointF(std::max(own.left(), t.Covered.right() + LegendGap), own.top()), own.bottomRight()),
+        };
+        for (const QRectF& room : rooms) {
+            if (room.width() < 40 || room.height() < 20)
+                continue;
+            const PrintedLegend legend = LayOutLegend(sheet, t, room.width());
+            if (legend.Size.width() <= room.width() && legend.Size.height() <= room.height()) {
+                t.LegendOwnSheet = false;
+                t.LegendRow = row;
+                t.LegendColumn = column;
+                t.LegendAt = room.topLeft();
+                t.LegendWidth = room.width();
+                t.LegendSize = legend.Size;
+                return;
+            }
+        }
+    }
+    // A sheet of its own, shrunk when even that is too small.
+    t.LegendOwnSheet = true;
+    t.LegendWidth = t.Width / 10.0 - 2 * EdgePad;
+    const PrintedLegend legend = LayOutLegend(sheet, t, t.LegendWidth);
+    t.LegendSize = legend.Size;
+    t.LegendScale = std::min(1.0, (t.Height / 10.0 - 2 * EdgePad) / std::max(legend.Size.height(), 1.0));
+}
+
+// Alignment crosses at the middle of each strip that two sheets share, two
+// along each shared edge of a pair; mm on the dial sheet.
+std::vector<QPointF> AlignmentMarks(const SheetTiling& t)
+{
+    std::vector<QPointF> marks;
+    if (t.Overlap <= 0)
+        return marks;
+    for (int row = 0; row < t.Rows; ++row)
+        for (int column = 0; column < t.Columns; ++column) {
+            const QRectF tile = t.Tile(row, column);
+            if (column + 1 < t.Columns)
+                for (double f : {0.25, 0.75})
+                    marks.emplace_back(tile.right() - t.Overlap / 2, tile.top() + f * tile.height());
+            if (row + 1 < t.Rows)
+                for (double f : {0.25, 0.75})
+                    marks.emplace_back(tile.left() + f * tile.width(), tile.bottom() - t.Overlap / 2);
+        }
+    return marks;
+}
+
+void DrawAlignmentMark(PrintCanvas& canvas, QPointF centre, double arm, double left, double top)
+{
+    const auto page = [&](QPointF p) { return PagePoint{left + p.x() * 10, top + p.y() * 10}; };
+    canvas.SetLine(2, LineDash::Solid);
+    canvas.Polyline({page(centre - QPointF(arm, 0)), page(centre + QPointF(arm, 0))});
+    canvas.Polyline({page(centre - QPointF(0, arm)), page(centre + QPointF(0, arm))});
+    std::vector<PagePoint> ring;
+    for (int i = 0; i <= 36; ++i) {
+        const double a = 2 * std::numbers::pi * i / 36;
+        ring.push_back(page(centre + QPointF(0.5 * arm * std::cos(a), 0.5 * arm * std::sin(a))));
+    }
+    canvas.Polyline(ring);
+}
+
+void DrawLegend(PrintCanvas& canvas, const PrintedLegend& legend, double left, double top, double scale)
+{
+    for (const SheetStroke& stroke : legend.Strokes) {
+        canvas.SetLine(StyleOf(stroke.Pen).Width * 10, LineDash::Solid);
+        std::vector<PagePoint> points;
+        for (const QPointF& p : stroke.Points)
+            points.push_back({left + p.x() * 10 * scale, top + p.y() * 10 * scale});
+        canvas.Polyline(points);
+    }
+    for (const SheetText& text : legend.Texts) {
+        canvas.SetFont(SheetFontFamily, text.Bold, false, static_cast<int>(std::lround(text.Height * 10 * scale)));
+        canvas.TextOut(static_cast<int>(std::lround(left + text.TopLeft.x() * 10 * scale)),
+                       static_cast<int>(std::lround(top + text.TopLeft.y() * 10 * scale)), text.Text.toStdString());
+    }
+}
+
+// Crop marks, number and scale bar of one printed sheet.
+void DrawSheetFrame(PrintCanvas& canvas, const SheetTiling& t, const QString& number, bool cropMarks)
+{
+    const int right = t.Left + t.Width, bottom = t.Top + t.Height;
+    // Crop marks on the lines along which the sheets are cut and joined.
+    canvas.SetLine(1.5, LineDash::Solid);
+    if (cropMarks)
+        for (int x : {t.Left, right})
+            for (int y : {t.Top, bottom}) {
+                const int sx = x == t.Left ? -1 : 1, sy = y == t.Top ? -1 : 1;
+                canvas.Polyline({{double(x + sx * CropGap), double(y)}, {double(x + sx * (CropGap + CropLength)), double(y)}});
+                canvas.Polyline({{double(x), double(y + sy * CropGap)}, {double(x), double(y + sy * (CropGap + CropLength))}});
+            }
+
+    canvas.SetFont(SheetFontFamily, false, false, 35);
+    canvas.TextOut(t.Left + StripIndent, bottom + 30, number.toStdString());
+    const QRectF bar = TileScaleBar(t);
+    const double barY = bar.center().y();
+    canvas.SetLine(bar.height(), LineDash::Solid);
+    canvas.Polyline({{bar.left(), barY}, {bar.right(), barY}});
+    canvas.SetLine(2, LineDash::Solid);
+    for (int mm = 0; mm <= 100; mm += 10)
+        canvas.Polyline({{bar.left() + mm * 10, bar.bottom()}, {bar.left() + mm * 10, bar.bottom() + (mm % 50 == 0 ? 30 : 15)}});
+    canvas.TextOut(static_cast<int>(bar.left()), static_cast<int>(bar.bottom() + 40), Tr(DrawSheetScaleLabel).toStdString());
+    canvas.SetPenBlack();
+}
+
 } // namespace
 
-SheetTiling TileSheet(const DialSheet& sheet, int pageWidth, int pageHeight)
+QRectF SheetTiling::Tile(int row, int column) const
+{
+    return QRectF(Covered.left() + column * (Width / 10.0 - Overlap), Covered.top() + row * (Height / 10.0 - Overlap),
+                  Width / 10.0, Height / 10.0);
+}
+
+SheetTiling TileSheet(const DialSheet& sheet, int pageWidth, int pageHeight, double overlap)
 {
     SheetTiling t{};
     t.Left = SideMargin;
     t.Top = TopMargin;
     t.Width = std::max(100, pageWidth - 2 * SideMargin);
     t.Height = std::max(100, pageHeight - TopMargin - BottomStrip);
-    t.Columns = std::max(1, static_cast<int>(std::ceil(sheet.Size.width() * 10 / t.Width - 1e-9)));
-    t.Rows = std::max(1, static_cast<int>(std::ceil(sheet.Size.height() * 10 / t.Height - 1e-9)));
+    t.Overlap = std::clamp(overlap, 0.0, std::min(t.Width, t.Height) / 20.0);
+    t.Covered = sheet.Face.adjusted(-FaceRim, -FaceRim, FaceRim, FaceRim);
+    const auto count = [&](double length, int tile) {
+        return std::max(1, static_cast<int>(std::ceil((length - t.Overlap) / (tile / 10.0 - t.Overlap) - 1e-9)));
+    };
+    t.Columns = count(t.Covered.width(), t.Width);
+    t.Rows = count(t.Covered.height(), t.Height);
+    t.LegendScale = 1;
+    PlaceLegend(sheet, t);
     return t;
 }
 
-void PrintSheetTiled(PrintCanvas& canvas, const DialSheet& sheet)
+void PrintSheetTiled(PrintCanvas& canvas, const DialSheet& sheet, double overlap)
 {
-    const SheetTiling t = TileSheet(sheet, canvas.PageWidth(), canvas.PageHeight());
-    const int total = t.Columns * t.Rows;
+    const SheetTiling t = TileSheet(sheet, canvas.PageWidth(), canvas.PageHeight(), overlap);
+    const int total = t.Sheets();
     const int right = t.Left + t.Width, bottom = t.Top + t.Height;
+    const PrintedLegend legend = LayOutLegend(sheet, t, t.LegendWidth);
+    const std::vector<QPointF> marks = AlignmentMarks(t);
+    const double arm = std::clamp(t.Overlap * 0.3, 1.0, 4.0);
     int number = 0;
     for (int row = 0; row < t.Rows; ++row)
         for (int column = 0; column < t.Columns; ++column) {
             if (number++ > 0)
                 canvas.NewPage();
+            const QRectF tile = t.Tile(row, column);
+            // Page units of the dial sheet's origin on this printed sheet.
+            const double left = t.Left - tile.left() * 10, top = t.Top - tile.top() * 10;
             canvas.SetClip(t.Left, t.Top, right, bottom);
-            DrawSheetOnCanvas(canvas, sheet, t.Left - column * static_cast<double>(t.Width),
-                              t.Top - row * static_cast<double>(t.Height));
+            DrawSheetOnCanvas(canvas, sheet, left, top, false);
+            for (const QPointF& mark : marks)
+                if (tile.contains(mark))
+                    DrawAlignmentMark(canvas, mark, arm, left, top);
             canvas.ClearClip();
-
-            // Crop marks on the lines along which the sheets are cut and joined.
-            canvas.SetLine(1.5, LineDash::Solid);
-            for (int x : {t.Left, right})
-                for (int y : {t.Top, bottom}) {
-                    const int sx = x == t.Left ? -1 : 1, sy = y == t.Top ? -1 : 1;
-                    canvas.Polyline({{double(x + sx * CropGap), double(y)}, {double(x + sx * (CropGap + CropLength)), double(y)}});
-                    canvas.Polyline({{double(x), double(y + sy * CropGap)}, {double(x), double(y + sy * (CropGap + CropLength))}});
-                }
-
-            canvas.SetFont(SheetFontFamily, false, false, 35);
-            canvas.TextOut(t.Left + StripIndent, bottom + 30,
-                           Tr(DrawSheetNumber).arg(number).arg(total).arg(row + 1).arg(column + 1).toStdString());
-            const QRectF bar = TileScaleBar(t);
-            const double barY = bar.center().y();
-            canvas.SetLine(bar.height(), LineDash::Solid);
-            canvas.Polyline({{bar.left(), barY}, {bar.right(), barY}});
-            canvas.SetLine(2, LineDash::Solid);
-            for (int mm = 0; mm <= 100; mm += 10)
-                canvas.Polyline({{bar.left() + mm * 10, bar.bottom()}, {bar.left() + mm * 10, bar.bottom() + (mm % 50 == 0 ? 30 : 15)}});
-            canvas.TextOut(static_cast<int>(bar.left()), static_cast<int>(bar.bottom() + 40),
-                           Tr(DrawSheetScaleLabel).toStdString());
-            canvas.SetPenBlack();
+            if (!t.LegendOwnSheet && row == t.LegendRow && column == t.LegendColumn)
+                DrawLegend(canvas, legend, left + t.LegendAt.x() * 10, top + t.LegendAt.y() * 10, 1);
+            DrawSheetFrame(canvas, t,
+                           Tr(DrawSheetNumber).arg(number).arg(total).arg(row + 1).arg(column + 1), true);
         }
+    if (t.LegendOwnSheet) {
+        canvas.NewPage();
+        DrawLegend(canvas, legend, t.Left + EdgePad * 10, t.Top + EdgePad * 10, t.LegendScale);
+        DrawSheetFrame(canvas, t, Cal(CalLegendSheetNumber).arg(total).arg(total), false);
+    }
 }
-

@@ -103,6 +103,9 @@ void TForm1::BuildMenu()
     GErman1 = addItem(Language1, "GErman1", "&German");
     GErman1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     GErman1->setCheckable(true);
+    // The language switch also works from the windows the pages open.
+    English1->setShortcutContext(Qt::ApplicationShortcut);
+    GErman1->setShortcutContext(Qt::ApplicationShortcut);
     N2 = Hilfe1->addSeparator();
     N2->setObjectName("N2");
     N2->setText("-");

@@ -114,6 +114,12 @@ void QtPrintCanvas::SetFont(const std::string& family, bool bold, bool fixedPitc
     const double emPerCell = cell > 0 ? probe / cell : 1.0;
     font.setPixelSize(std::max(1, static_cast<int>(std::lround(height * TextScale * emPerCell))));
     font_ = font;
+    textColour_ = Qt::black;
+}
+
+void QtPrintCanvas::SetTextColour(InkColour colour)
+{
+    textColour_ = QColor(colour.Red, colour.Green, colour.Blue);
 }
 
 void QtPrintCanvas::SetBrushClear()
@@ -136,7 +142,7 @@ void QtPrintCanvas::TextOut(int x, int y, const std::string& text)
     painter_.save();
     painter_.scale(1.0 / TextScale, 1.0 / TextScale);
     painter_.setFont(font_);
-    painter_.setPen(Qt::black);
+    painter_.setPen(textColour_);
     // drawText anchors the baseline; the cell's top goes to y.
     const QFontMetricsF metrics(font_, painter_.device());
     painter_.drawText(QPointF(x * TextScale, y * TextScale + metrics.ascent()),
@@ -173,9 +179,9 @@ void QtPrintCanvas::LineTo(int x, int y)
     penPosition_ = to;
 }
 
-void QtPrintCanvas::SetLine(double width, LineDash dash)
+void QtPrintCanvas::SetLine(double width, LineDash dash, InkColour colour)
 {
-    QPen pen(Qt::black, width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
+    QPen pen(QColor(colour.Red, colour.Green, colour.Blue), width, Qt::SolidLine, Qt::FlatCap, Qt::RoundJoin);
     // Qt counts dash lengths in pen widths; these are page units (0.1 mm).
     SetDashes(pen, dash, 10.0);
     painter_.setPen(pen);

@@ -2,6 +2,7 @@
 // printer dialog that the print commands show first.
 #pragma once
 
+#include <QColor>
 #include <QFont>
 #include <QPainter>
 #include <QPointF>
@@ -45,7 +46,9 @@ public:
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
-    void SetLine(double width, LineDash dash) override;
+    using PrintCanvas::SetLine;
+    void SetLine(double width, LineDash dash, InkColour colour) override;
+    void SetTextColour(InkColour colour) override;
     void Polyline(const std::vector<PagePoint>& points) override;
     void SetClip(int x1, int y1, int x2, int y2) override;
     void ClearClip() override;
@@ -59,6 +62,7 @@ private:
     QPrinter* printer_ = nullptr;
     QPainter painter_;
     QFont font_;
+    QColor textColour_ = Qt::black;
     QPointF penPosition_;
     int pageWidth_ = 0, pageHeight_ = 0;
 };

@@ -48,6 +48,7 @@ const ContextCase ContextPages[] = {
     {IDH_THREE_HOUR_LINES, "three_lines.html"},
     {IDH_METHOD_EQUINOXES, "equinoxes.html"},
     {IDH_WALL_MEASURE, "wall_measure.html"},
+    {IDH_DRAWING, "drawing.html"},
 };
 
 std::string PathOf(const HelpFileCase& file)
@@ -168,8 +169,8 @@ TEST_P(HelpFileTest, EveryLinkAndPictureOfEveryPageIsInTheFile)
                 << name << " refers to missing " << target;
         }
     }
-    EXPECT_EQ(pages, 13);
-    EXPECT_GT(references, 13 * 2);
+    EXPECT_EQ(pages, 14);
+    EXPECT_GT(references, 14 * 2);
 }
 
 TEST_P(HelpFileTest, PicturesArePng)
@@ -183,7 +184,7 @@ TEST_P(HelpFileTest, PicturesArePng)
         EXPECT_EQ(data->substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8)) << name;
         ++pictures;
     }
-    EXPECT_EQ(pictures, 10);
+    EXPECT_EQ(pictures, 11);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFiles, HelpFileTest, testing::ValuesIn(HelpFiles),
@@ -216,7 +217,7 @@ TEST(HelpFilePairs, EnglishAndGermanCoverTheSameTopics)
     for (const std::string& name : german.Names())
         if (name.rfind("/de/", 0) == 0) germanPages.insert(name.substr(4));
     EXPECT_EQ(englishPages, germanPages);
-    EXPECT_EQ(englishPages.size(), 13u);
+    EXPECT_EQ(englishPages.size(), 14u);
 }
 
 // Files that are not help files: the reader stays closed or finds nothing,

@@ -26,10 +26,10 @@ double DistanceToSegment(Point2 p, Point2 a, Point2 b)
     return Norm(Minus(p, {a.X + t * d.X, a.Y + t * d.Y}));
 }
 
-double DistanceToCurve(Point2 p, const DayCurve& curve)
+double DistanceToCurve(Point2 p, const std::vector<Polyline>& pieces)
 {
     double nearest = 1e300;
-    for (const Polyline& piece : curve.Pieces)
+    for (const Polyline& piece : pieces)
         for (std::size_t i = 1; i < piece.size(); ++i)
             nearest = std::min(nearest, DistanceToSegment(p, piece[i - 1], piece[i]));
     return nearest;
@@ -99,7 +99,7 @@ TEST_P(CoordinatesTest, PointsLieOnTheDrawnLinesAndEndWhereTheShadowEnds)
         EXPECT_TRUE(Same(c.StylePoint, g.StylePoint));
     }
 
-    const std::vector<DrawnDateLine> dates = DateLinesOf(d);
+    const std::vector<DrawingDateLine> dates = DateLinesOf(d);
     for (std::size_t i = 0; i < d.HourLines.size(); ++i) {
         const DrawnHourLine& drawn = d.HourLines[i];
         const HourLinePoints& line = c.HourLines[i];
@@ -119,9 +119,9 @@ TEST_P(CoordinatesTest, PointsLieOnTheDrawnLinesAndEndWhereTheShadowEnds)
         // The tip's shadow at this hour on each date line's day, and how far
         // it goes over the whole year, from a sweep of the declination.
         std::vector<Point2> crossings;
-        for (const DrawnDateLine& date : dates) {
+        for (const DrawingDateLine& date : dates) {
             Point2 shadow;
-            if (TipShadow(g, drawn.HourAngle, date.Curve->Declination, shadow))
+            if (TipShadow(g, drawn.HourAngle, date.Declination, shadow))
                 crossings.push_back(shadow);
         }
         double nearestShadow = 1e300, farthestShadow = -1e300;
@@ -166,13 +166,13 @@ TEST_P(CoordinatesTest, DateLinePointsAreOnTheDrawnDateLinesAtTheHourLines)
 {
     const DialDrawing d = Draw(GetParam());
     const DialCoordinates c = DialCoordinatesOf(d);
-    const std::vector<DrawnDateLine> dates = DateLinesOf(d);
+    const std::vector<DrawingDateLine> dates = DateLinesOf(d);
     ASSERT_EQ(c.DateLines.size(), dates.size());
     int points = 0;
     for (std::size_t k = 0; k < dates.size(); ++k) {
         const DateLinePoints& date = c.DateLines[k];
-        EXPECT_EQ(date.Kind, dates[k].Kind);
-        EXPECT_EQ(date.Declination, dates[k].Curve->Declination);
+        EXPECT_EQ(date.Season, dates[k].Season);
+        EXPECT_EQ(date.Declination, dates[k].Declination);
         std::size_t previous = 0;
         for (const DateLineCrossing& crossing : date.Crossings) {
             ASSERT_LT(crossing.HourLine, d.HourLines.size());
@@ -183,13 +183,13 @@ TEST_P(CoordinatesTest, DateLinePointsAreOnTheDrawnDateLinesAtTheHourLines)
             EXPECT_TRUE(Inside(crossing.At, d.Face));
             // On the hour line as drawn and on the date line as drawn.
             EXPECT_LT(DistanceToSegment(crossing.At, line.From, line.To), 1e-6);
-            EXPECT_LT(DistanceToCurve(crossing.At, *dates[k].Curve), 0.05);
+            EXPECT_LT(DistanceToCurve(crossing.At, *dates[k].Pieces), 0.05);
             ++points;
         }
         // Every hour line that the date line's day reaches on the face is listed.
         for (std::size_t i = 0; i < d.HourLines.size(); ++i) {
             Point2 shadow;
-            const bool crosses = TipShadow(d.Gnomon, d.HourLines[i].HourAngle, dates[k].Curve->Declination, shadow) &&
+            const bool crosses = TipShadow(d.Gnomon, d.HourLines[i].HourAngle, dates[k].Declination, shadow) &&
                                  Inside(shadow, d.Face);
             const bool listed = std::any_of(date.Crossings.begin(), date.Crossings.end(),
                                             [i](const DateLineCrossing& x) { return x.HourLine == i; });
@@ -245,7 +245,7 @@ TEST(DialCoordinates, OrthogonalStyleMeetsTheFaceInTheFoot)
         EXPECT_EQ(line.StartsAt, LineEnd::AtStylePoint);
         EXPECT_EQ(line.EndsAt, LineEnd::FaceEdge);
     }
-    ASSERT_EQ(c.DateLines[0].Kind, DateLineKind::JuneSolstice);
+    ASSERT_EQ(c.DateLines[0].Season, SeasonLine::JuneSolstice);
     EXPECT_EQ(c.DateLines[0].Crossings.size(), c.HourLines.size());
     for (const DateLineCrossing& crossing : c.DateLines[0].Crossings)
         EXPECT_NEAR(Norm(crossing.At), 50 / std::tan(23.44 * std::numbers::pi / 180), 1e-6);

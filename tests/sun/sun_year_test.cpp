@@ -47,6 +47,65 @@ TEST(SunYear, InterpolationFollowsTheFullComputation)
     }
 }
 
+// Between the days' points the hour curve follows the full computation at
+// the moment the day's fraction gives, up to January 1 of the next year.
+TEST(SunYear, HourCurveBetweenTheDays)
+{
+    const int year = 2026;
+    const SunYear table(year);
+    double mjd0, january1;
+    ASSERT_EQ(eraCal2jd(year, 1, 1, &mjd0, &january1), 0);
+    for (double zone : {-15.0, 75.0})
+        for (double day : {1.0, 40.25, 171.5, 300.75, 365.9, 366.0})
+            for (double clock : {7.0, 12.0, 18.5}) {
+                const SunState full =
+                    SunAt(MomentFromUtc(mjd0, january1 + day - 1 + (clock + zone / 15) / 24));
+                const DialSun onCurve = table.OnHourCurve(day, clock, zone);
+                EXPECT_NEAR(onCurve.Declination, full.Declination, 1e-5) << day << " " << clock << " " << zone;
+                EXPECT_NEAR(onCurve.EquationOfTime * SecondsPerDegree, full.EquationOfTime * SecondsPerDegree, 0.005)
+                    << day << " " << clock << " " << zone;
+            }
+    const DialSun wholeDay = table.OnHourCurve(200, 9.5, -15);
+    EXPECT_EQ(wholeDay.Declination, table.At(200, 9.5, -15).Declination);
+    EXPECT_EQ(wholeDay.EquationOfTime, table.At(200, 9.5, -15).EquationOfTime);
+}
+
+// The equation of time as the drawing takes it from the year's table,
+// against published values: Meeus' example 28.a, and the lowest value in
+// mid February and the highest in early November.
+TEST(SunYear, EquationOfTimeAgreesWithPublishedValues)
+{
+    const SunYear y1992(1992);
+    double mjd0, january1;
+    ASSERT_EQ(eraCal2jd(1992, 1, 1, &mjd0, &january1), 0);
+    // 1992 October 13.0 TD, a minute of Delta T later than 0h UT.
+    const SunMoment meeus = MomentFromTt(2448908.5, 0);
+    const double day = (meeus.Ut1 - ERFA_DJM0) + meeus.Ut2 - january1 + 1;
+    EXPECT_NEAR(y1992.OnHourCurve(day, 0, 0).EquationOfTime * SecondsPerDegree, 13 * 60 + 42.6, 1.0);
+
+    for (int year : {2026, 2027}) {
+        const SunYear table(year);
+        double lowest = 1e9, highest = -1e9;
+        int lowestDay = 0, highestDay = 0;
+        for (int d = 1; d <= table.DayCount(); ++d) {
+            const double e = table.At(d, 12, 0).EquationOfTime * SecondsPerDegree;
+            if (e < lowest) {
+                lowest = e;
+                lowestDay = d;
+            }
+            if (e > highest) {
+                highest = e;
+                highestDay = d;
+            }
+        }
+        SCOPED_TRACE(year);
+        EXPECT_NEAR(lowest, -(14 * 60 + 15), 10);
+        EXPECT_NEAR(lowestDay, 31 + 11, 2);  // February 11
+        EXPECT_NEAR(highest, 16 * 60 + 25, 10);
+        EXPECT_NEAR(highestDay, 304 + 3, 2);  // November 3
+    }
+}
+
 TEST(SunYear, DatesOfTheYear)
 {
     const SunYear leap(2028);

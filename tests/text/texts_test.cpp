@@ -1,6 +1,7 @@
 #include "text/texts.h"
 #include "text/drawing_export_texts.h"
 #include "text/wall_measure_texts.h"
+#include "text/drawing_calendar_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -35,6 +36,7 @@ const Table Tables[] = {
     {"HelpTexts", HelpTexts, HelpTextCount, [](int row) { return HelpText(row); }},
     {"ExportTexts", ExportTexts, ExportTextCount, [](int row) { return TextOf(ExportTexts, row); }},
     {"WallMeasureTexts", WallMeasureTexts, WallMeasureTextCount, [](int row) { return TextOf(WallMeasureTexts, row); }},
+    {"CalendarTexts", CalendarTexts, CalendarTextCount, [](int row) { return TextOf(CalendarTexts, row); }},
 };
 
 // Every caption number in use: German at Tag, English at Tag + 2000.
@@ -237,9 +239,9 @@ TEST_F(Texts, GermanAndEnglishDifferExceptWhereTheyReadTheSame)
                                                         {"HelpTexts", HelpIndexTab},
                                                         {"ExportTexts", ExpColumnX},
                                                         {"ExportTexts", ExpColumnY},
-
                                                         {"WallMeasureTexts", MeasPrintX},
-                                                        {"WallMeasureTexts", MeasPrintY}};
+                                                        {"WallMeasureTexts", MeasPrintY},
+                                                        {"CalendarTexts", CalCardValue}};
     for (const Table& t : Tables) {
         for (int r = 0; r < t.Count; ++r) {
             SCOPED_TRACE(std::string(t.Name) + " row " + std::to_string(r));

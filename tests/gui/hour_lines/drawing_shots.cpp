@@ -14,6 +14,8 @@
 #include "gui/printing/qt_print_canvas.h"
 
 #include <QAction>
+#include <QDoubleSpinBox>
+#include <QPushButton>
 #include <QApplication>
 #include <QDir>
 #include <QImage>
@@ -54,7 +56,14 @@ struct Shot {
     double Latitude, Declination, Inclination;
     DrawingOptions Options;
     bool German;
+    double Overlap = 0;  // mm, of the A4 print
 };
+
+DrawingOptions WithCalendar(DrawingOptions options, const CalendarChoices& calendar)
+{
+    options.Calendar = calendar;
+    return options;
+}
 
 } // namespace
 
@@ -71,14 +80,25 @@ int main(int argc, char** argv)
     QApplication::processEvents();
 
     const Shot shots[] = {
-        {"horizontal", 0, 47.25, 0, 0, {500, 400, false, {250, 120}, 60}, false},
-        {"vertical_declining", 1, 47.25, -26, 90, {450, 500, false, {225, 330}, 100}, false},
-        {"inclining", 2, 47.25, -26, 57.2, {450, 450, true, {}, 100}, true},
-        {"north_wall", 1, 50, 180, 90, {500, 350, false, {250, 300}, 80}, false},
-        {"southern_horizontal", 0, -33.9, 0, 0, {500, 400, false, {250, 280}, 60}, false},
-        {"polar", 2, 47.25, 0, 47.25, {500, 300, true, {}, 60}, false},
-        {"equatorial", 2, 47.25, 180, 42.75, {400, 400, true, {}, 60}, false},
-        {"small_vertical", 1, 47.25, 10, 90, {150, 120, false, {75, 90}, 30}, false},
+        {"horizontal", 0, 47.25, 0, 0, {500, 400, false, {250, 120}, 60, {}}, false},
+        {"vertical_declining", 1, 47.25, -26, 90, {450, 500, false, {225, 330}, 100, {}}, false},
+        {"inclining", 2, 47.25, -26, 57.2, {450, 450, true, {}, 100, {}}, true},
+        {"north_wall", 1, 50, 180, 90, {500, 350, false, {250, 300}, 80, {}}, false},
+        {"southern_horizontal", 0, -33.9, 0, 0, {500, 400, false, {250, 280}, 60, {}}, false},
+        {"polar", 2, 47.25, 0, 47.25, {500, 300, true, {}, 60, {}}, false},
+        {"equatorial", 2, 47.25, 180, 42.75, {400, 400, true, {}, 60, {}}, false},
+        {"small_vertical", 1, 47.25, 10, 90, {150, 120, false, {75, 90}, 30, {}}, false},
+        {"wall_600x450", 1, 47.25, 0, 90, {600, 450, false, {300, 380}, 100, {}}, false},
+        {"zone_time_zodiac", 1, 47.25, -26, 90,
+         WithCalendar({600, 450, false, {300, 380}, 100, {}},
+                      {DrawingTime::Zone, AnalemmaPart::Whole, true, DateLineSet::Zodiac, true, 8, 15,
+                       OldHourCount::Italian, 2026}),
+         false, 10},
+        {"mean_time_half", 0, 47.25, 0, 0,
+         WithCalendar({500, 400, false, {250, 120}, 60, {}},
+                      {DrawingTime::LocalMean, AnalemmaPart::DecemberToJune, false, DateLineSet::MonthStarts, false, 1,
+                       1, OldHourCount::Babylonian, 2026}),
+         true},
     };
     QDir(folder).mkpath(".");
     for (const Shot& shot : shots) {
@@ -96,6 +116,7 @@ int main(int argc, char** argv)
         form.TabM4->BitBtnDrawClick();
         DialDrawingWindow& window = *form.TabM4->DrawingWindow;
         window.SetOptions(shot.Options);
+        window.OverlapField->setValue(shot.Overlap);
         const QString stem = QDir(folder).filePath(shot.Name);
         Save(window, stem + "_window.png");
 
@@ -125,6 +146,17 @@ int main(int argc, char** argv)
         });
         window.Coordinates->PrintClick();
         std::printf("%s\n", qPrintable(stem + "_coordinates.pdf"));
+        if (window.EotCardButton->isEnabled()) {
+            SetPrinterDialogRunner([&](QWidget*, QPrinter& printer) {
+                printer.setOutputFormat(QPrinter::PdfFormat);
+                printer.setOutputFileName(stem + "_card.pdf");
+                printer.setPageSize(QPageSize(QPageSize::A4));
+                printer.setPageMargins(QMarginsF(15, 15, 15, 15), QPageLayout::Millimeter);
+                return true;
+            });
+            window.EotCardClick();
+            std::printf("%s\n", qPrintable(stem + "_card.pdf"));
+        }
         if (shot.German)
             form.English1->trigger();
     }

@@ -1,12 +1,7 @@
 // The dial drawing window as a user meets it: the button on the hour-line
 // page, the window following the page and the language, and what it prints
 // and saves, measured on the PDF and SVG files themselves.
-#include "gui/hour_lines/dial_drawing_window.h"
-#include "gui/hour_lines/dial_sheet.h"
-#include "gui/printing/qt_print_canvas.h"
-#include "gui/shared/controls.h"
-#include "tests/support/window_fixture.h"
-#include "text/texts.h"
+#include "tests/gui/hour_lines/drawing_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -14,6 +9,7 @@
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,12 +18,9 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QSvgRenderer>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
@@ -43,185 +36,7 @@
 
 namespace {
 
-constexpr double MmPerPoint = 25.4 / 72.0;
-
-// The window of the program on its hour-line page, and a folder for files.
-class DrawingWindowTest : public WindowTest {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        WindowTest::SetUp();
-        form->PanB3->setCurrentWidget(form->TabM4);
-        messages.clear();
-    }
-
-    void TearDown() override
-    {
-        WindowTest::TearDown();
-        SetPrinterDialogRunner(nullptr);
-        SetSaveFileChooser(nullptr);
-    }
-
-    // Types a value into a field of the page and leaves it, as a user does.
-    void Enter(QLineEdit* field, double value)
-    {
-        field->setText(QString::number(value));
-        form->TabM4->EdExit4(field);
-    }
-
-    void ChooseType(int index)
-    {
-        form->TabM4->Rg4->SetItemIndex(index);
-        form->TabM4->Rg4Click();
-    }
-
-    DialDrawingWindow& OpenDrawing()
-    {
-        form->TabM4->BitBtnCalc->click();
-        form->TabM4->BitBtnDraw->click();
-        QApplication::processEvents();
-        EXPECT_FALSE(form->TabM4->DrawingWindow.isNull());
-        return *form->TabM4->DrawingWindow;
-    }
-
-    QString Path(const QString& name) const { return dir_.filePath(name); }
-
-private:
-    QTemporaryDir dir_;
-};
-
-QString RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    if (!process.waitForFinished(60000) || process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0) {
-        ADD_FAILURE() << program.toStdString() << " failed: " << process.readAllStandardError().toStdString();
-        return {};
-    }
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
-struct PdfInfo {
-    int Pages = 0;
-    double Width = 0, Height = 0;  // mm, of the first page
-};
-
-PdfInfo ReadPdfInfo(const QString& pdf)
-{
-    const QString text = RunTool("pdfinfo", {pdf});
-    PdfInfo info;
-    const QRegularExpressionMatch pages = QRegularExpression(R"(Pages:\s+(\d+))").match(text);
-    const QRegularExpressionMatch size = QRegularExpression(R"(Page size:\s+([\d.]+) x ([\d.]+) pts)").match(text);
-    if (pages.hasMatch())
-        info.Pages = pages.captured(1).toInt();
-    if (size.hasMatch()) {
-        info.Width = size.captured(1).toDouble() * MmPerPoint;
-        info.Height = size.captured(2).toDouble() * MmPerPoint;
-    }
-    return info;
-}
-
-// One page of a PDF at 254 dpi: a pixel is 0.1 mm.
-QImage RenderPage(const QString& pdf, int page, const QString& stem)
-{
-    RunTool("pdftoppm", {"-gray", "-r", "254", "-f", QString::number(page), "-l", QString::number(page), "-singlefile",
-                         pdf, stem});
-    QImage image(stem + ".pgm");
-    EXPECT_FALSE(image.isNull()) << "no image of page " << page << " of " << pdf.toStdString();
-    return image.convertToFormat(QImage::Format_Grayscale8);
-}
-
-bool Dark(const QImage& image, int x, int y) { return image.constScanLine(y)[x] < 128; }
-
-// Thick horizontal bars: runs of dark pixels at least 50 mm long that repeat
-// over at least 1 mm of rows. Their lengths in mm; thin lines (the face's
-// edges, 0.5 mm) and text do not count.
-std::vector<double> ScaleBarLengths(const QImage& image)
-{
-    struct Run {
-        int From, To;
-    };
-    std::vector<std::vector<Run>> rows(image.height());
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width();) {
-            if (!Dark(image, x, y)) {
-                ++x;
-                continue;
-            }
-            const int from = x;
-            while (x < image.width() && Dark(image, x, y))
-                ++x;
-            if (x - from >= 500)
-                rows[y].push_back({from, x - 1});
-        }
-    std::vector<double> bars;
-    std::vector<bool> used(image.height());
-    for (int y = 0; y < image.height(); ++y)
-        for (const Run& run : rows[y]) {
-            if (used[y])
-                continue;
-            int last = y;
-            std::vector<int> lengths{run.To - run.From + 1};
-            for (int next = y + 1; next < image.height(); ++next) {
-                const auto same = std::find_if(rows[next].begin(), rows[next].end(), [&](const Run& r) {
-                    return std::abs(r.From - run.From) <= 2 && std::abs(r.To - run.To) <= 2;
-                });
-                if (same == rows[next].end())
-                    break;
-                lengths.push_back(same->To - same->From + 1);
-                last = next;
-            }
-            if (last - y + 1 >= 10) {
-                for (int k = y; k <= last; ++k)
-                    used[k] = true;
-                std::sort(lengths.begin(), lengths.end());
-                bars.push_back(lengths[lengths.size() / 2] / 10.0);
-            }
-        }
-    return bars;
-}
-
-// Centres (x, 0.1 mm) of the vertical lines that run at least `minRun`
-// pixels, from left to right.
-std::vector<double> VerticalLines(const QImage& image, int minRun)
-{
-    std::vector<double> centres;
-    int first = -1;
-    for (int x = 0; x <= image.width(); ++x) {
-        bool longRun = false;
-        if (x < image.width()) {
-            int run = 0;
-            for (int y = 0; y < image.height() && !longRun; ++y) {
-                run = Dark(image, x, y) ? run + 1 : 0;
-                longRun = run >= minRun;
-            }
-        }
-        if (longRun && first < 0)
-            first = x;
-        if (!longRun && first >= 0) {
-            centres.push_back((first + x - 1) / 2.0);
-            first = -1;
-        }
-    }
-    return centres;
-}
-
-QStringList SheetTexts(const DialSheet& sheet)
-{
-    QStringList texts;
-    for (const SheetText& text : sheet.Texts)
-        texts << text.Text;
-    return texts;
-}
-
-std::vector<std::string> HourLabels(const DialDrawing& drawing)
-{
-    std::vector<std::string> labels;
-    for (const DrawnHourLine& line : drawing.HourLines)
-        labels.push_back(line.Label);
-    return labels;
-}
+using namespace drawing_test;
 
 TEST_F(DrawingWindowTest, ButtonBesideThePrintButtonInBothLanguages)
 {
@@ -605,9 +420,44 @@ struct PaperCase {
     QPageLayout::Orientation Orientation;
     double Margin;  // mm
     double FaceWidth, FaceHeight;
+    int Sheets = 0;  // printed sheets expected, 0: not fixed
 };
 
 void PrintTo(const PaperCase& c, std::ostream* os) { *os << c.Name; }
+
+// The legend stands whole on one printed sheet, inside the part that sheet
+// prints, and every sheet carries part of the drawing.
+void ExpectLegendWholeOnOneSheetAndNoEmptySheet(const QString& pdf, const DialSheet& sheet, const SheetTiling& tiling,
+                                                double margin)
+{
+    const std::vector<PdfWord> words = ReadWords(pdf);
+    std::set<int> titlePages;
+    const QString titleWord = sheet.Title.split(' ').last();
+    for (const PdfWord& w : words)
+        if (w.Text == titleWord)
+            titlePages.insert(w.Page);
+    ASSERT_EQ(titlePages.size(), 1u) << "the title once: " << titleWord.toStdString();
+    const int page = *titlePages.begin();
+    const QRectF part(margin + tiling.Left / 10.0, margin + tiling.Top / 10.0, tiling.Width / 10.0, tiling.Height / 10.0);
+    std::multiset<QString> onPage;
+    for (const PdfWord& w : words)
+        if (w.Page == page && part.adjusted(-0.5, -0.5, 0.5, 0.5).contains(w.Box))
+            onPage.insert(w.Text);
+    for (const LegendLine& line : sheet.Legend)
+        for (const QString& word : line.Text.split(' ', Qt::SkipEmptyParts)) {
+            EXPECT_TRUE(onPage.count(word)) << word.toStdString() << " of " << line.Text.toStdString();
+        }
+
+    const int pages = ReadPdfInfo(pdf).Pages;
+    for (int p = 1; p <= pages; ++p) {
+        const QImage image = RenderPage(pdf, p, QFileInfo(pdf).path() + QString("/check-%1").arg(p));
+        int dark = 0;
+        for (int y = static_cast<int>(part.top() * 10) + 5; y < static_cast<int>(part.bottom() * 10) - 5; y += 2)
+            for (int x = static_cast<int>(part.left() * 10) + 5; x < static_cast<int>(part.right() * 10) - 5; x += 2)
+                dark += Dark(image, x, y);
+        EXPECT_GT(dark, 100) << "sheet " << p << " of " << pages;
+    }
+}
 
 class DrawingPrintTest : public DrawingWindowTest, public ::testing::WithParamInterface<PaperCase> {};
 
@@ -638,16 +488,23 @@ TEST_P(DrawingPrintTest, PrintsAtFullSizeOverJoinableSheets)
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(messages.empty());
 
-    // As few sheets as cover the drawing.
+    // As few sheets as cover the face with the rim of its outline; the
+    // legend goes where the face leaves room, or on one sheet more.
     const DialSheet printed = BuildDialSheet(window.Drawing(), false);
     const SheetTiling tiling = TileSheet(printed, printable[0], printable[1]);
-    EXPECT_GE(tiling.Columns * tiling.Width, printed.Size.width() * 10);
-    EXPECT_LT((tiling.Columns - 1) * tiling.Width, printed.Size.width() * 10);
-    EXPECT_GE(tiling.Rows * tiling.Height, printed.Size.height() * 10);
-    EXPECT_LT((tiling.Rows - 1) * tiling.Height, printed.Size.height() * 10);
+    EXPECT_TRUE(tiling.Covered.contains(printed.Face.adjusted(-0.5, -0.5, 0.5, 0.5)));
+    EXPECT_LT(tiling.Covered.width(), printed.Face.width() + 10);
+    EXPECT_GE(tiling.Columns * tiling.Width, tiling.Covered.width() * 10);
+    EXPECT_LT((tiling.Columns - 1) * tiling.Width, tiling.Covered.width() * 10);
+    EXPECT_GE(tiling.Rows * tiling.Height, tiling.Covered.height() * 10);
+    EXPECT_LT((tiling.Rows - 1) * tiling.Height, tiling.Covered.height() * 10);
     const PdfInfo info = ReadPdfInfo(pdf);
-    EXPECT_EQ(info.Pages, tiling.Columns * tiling.Rows);
+    EXPECT_EQ(info.Pages, tiling.Sheets());
     EXPECT_GT(info.Pages, 1);
+    if (paper.Sheets > 0) {
+        EXPECT_EQ(info.Pages, paper.Sheets);
+    }
+    ExpectLegendWholeOnOneSheetAndNoEmptySheet(pdf, printed, tiling, paper.Margin);
 
     // Joined at their cut lines, the sheets of the first row give the face
     // its width.
@@ -691,7 +548,12 @@ INSTANTIATE_TEST_SUITE_P(Papers, DrawingPrintTest,
                                            PaperCase{"letter_landscape", QPageSize::Letter, QPageLayout::Landscape, 6,
                                                      700, 250},
                                            PaperCase{"a3_portrait", QPageSize::A3, QPageLayout::Portrait, 15, 300,
-                                                     600}),
+                                                     600},
+                                           // A wall of 600 x 450 mm on A4 took 12 sheets, 4 of them
+                                           // blank or with cut pieces of the legend; the face alone
+                                           // needs 4 x 2, and the legend fits beside it.
+                                           PaperCase{"a4_wall", QPageSize::A4, QPageLayout::Portrait, 10, 600, 450,
+                                                     8}),
                          [](const ::testing::TestParamInfo<PaperCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(DrawingWindowTest, CancelledPrintDialogPrintsNothing)

@@ -16,6 +16,8 @@ import ezdxf
 from ezdxf.lldxf.encoding import decode_dxf_unicode
 
 LAYERS = {"FACE", "HOURLINES", "NOONLINE", "SUBSTYLE", "DATELINES", "MARKERS", "LABELS", "LEGEND"}
+# Layers of what a drawing in mean or zone time or with old hours adds.
+CALENDAR_LAYERS = {"ANALEMMAS", "OLDHOURS"}
 ANGLE_TOLERANCE = 0.01  # degrees
 POINT_TOLERANCE = 0.01  # mm
 
@@ -53,12 +55,15 @@ def check_units_and_layers(name, doc, expected):
     if doc.header.get("$INSUNITS") != 4:
         fail(name, f"$INSUNITS is {doc.header.get('$INSUNITS')}, not 4 (millimetres)")
     names = {layer.dxf.name for layer in doc.layers}
-    if not LAYERS <= names:
-        fail(name, f"layers missing: {sorted(LAYERS - names)}")
+    if not LAYERS | CALENDAR_LAYERS <= names:
+        fail(name, f"layers missing: {sorted(LAYERS | CALENDAR_LAYERS - names)}")
     used = {entity.dxf.layer for entity in doc.modelspace()}
-    if not used <= LAYERS:
-        fail(name, f"entities on other layers: {sorted(used - LAYERS)}")
-    needed = LAYERS - {"SUBSTYLE", "NOONLINE"}
+    if not used <= LAYERS | CALENDAR_LAYERS:
+        fail(name, f"entities on other layers: {sorted(used - LAYERS - CALENDAR_LAYERS)}")
+    needed = LAYERS - {"SUBSTYLE", "NOONLINE", "HOURLINES"}
+    needed |= set(expected.get("calendar_layers", []))
+    if expected["lines"]:
+        needed.add("HOURLINES")
     if any(line["noon"] for line in expected["lines"]):
         needed.add("NOONLINE")
     for layer in needed:
@@ -81,7 +86,9 @@ def check_face(name, doc, expected):
 def check_hour_lines(name, doc, expected):
     lines = expected["lines"]
     if not lines:
-        fail(name, "the sample draws no hour line")
+        # A dial in mean or zone time shows figure-eights instead.
+        if "ANALEMMAS" not in expected.get("calendar_layers", []):
+            fail(name, "the sample draws no hour line")
         return
     s = tuple(expected["style_point"])
     found = {line["label"]: [] for line in lines}

@@ -8,6 +8,7 @@
 #include "gui/hour_lines/sheet_dxf.h"
 #include "hour_angles/dial_angles.h"
 #include "hour_angles/dial_geometry.h"
+#include "sun/sun_year.h"
 #include "text/texts.h"
 
 #include <QApplication>
@@ -18,6 +19,7 @@
 #include <QJsonObject>
 
 #include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -41,14 +43,29 @@ DrawingOptions Face(double width, double height, Point2 foot, double gnomon)
     return options;
 }
 
+// The same declining wall with figure-eights of zone time, the zodiac's
+// lines, a day of its own and Italian hours.
+DrawingOptions Calendar(DrawingOptions options)
+{
+    options.Calendar.Time = DrawingTime::Zone;
+    options.Calendar.DateLines = DateLineSet::Zodiac;
+    options.Calendar.CustomDateOn = true;
+    options.Calendar.CustomMonth = 8;
+    options.Calendar.CustomDay = 15;
+    options.Calendar.OldHours = OldHourCount::Italian;
+    options.Calendar.Year = 2026;
+    return options;
+}
+
 // A declining wall every quarter hour in zone time, a horizontal dial, an
-// inclining one with S off the face, and a wall facing east whose style
-// lies in the face.
+// inclining one with S off the face, a wall facing east whose style lies
+// in the face, and a wall with the calendar's curves.
 const Sample Samples[] = {
     {"declining_wall", DialType::Vertical, 47.25, -26, 90, 2, true, Face(600, 500, {300, 340}, 100)},
     {"horizontal", DialType::Horizontal, 52.5, 0, 0, 0, false, Face(700, 500, {350, 150}, 80)},
     {"inclining_s_off_face", DialType::Inclining, 47.25, 20, 60, 1, false, Face(500, 300, {250, 40}, 120)},
     {"east_wall", DialType::Vertical, 47.25, -90, 90, 0, false, Face(800, 600, {400, 300}, 100)},
+    {"calendar_wall", DialType::Vertical, 47.25, -26, 90, 0, true, Calendar(Face(600, 500, {300, 340}, 100))},
 };
 
 QJsonArray Pair(QPointF p) { return {p.x(), p.y()}; }
@@ -70,6 +87,13 @@ QJsonObject Expectations(const Sample& sample, const DialParameters& dial, const
     int datePieces = 0;
     for (const DayCurve* curve : {&drawing.Equinox, &drawing.SummerSolstice, &drawing.WinterSolstice})
         datePieces += static_cast<int>(curve->Pieces.size());
+    for (const DrawnDateLine& line : drawing.DateLines)
+        datePieces += static_cast<int>(line.Pieces.size());
+    QJsonArray calendarLayers;
+    if (!drawing.Analemmas.empty())
+        calendarLayers.append("ANALEMMAS");
+    if (!drawing.OldHours.empty())
+        calendarLayers.append("OLDHOURS");
     return {{"name", sample.Name},
             {"horizontal", dial.Type == DialType::Horizontal},
             {"latitude", dial.Latitude},
@@ -79,6 +103,7 @@ QJsonObject Expectations(const Sample& sample, const DialParameters& dial, const
             {"style_point", Pair(stylePoint)},
             {"style_point_on_face", drawing.StylePointOnFace},
             {"date_pieces", datePieces},
+            {"calendar_layers", calendarLayers},
             {"title", sheet.Title},
             {"lines", lines}};
 }
@@ -104,7 +129,9 @@ int main(int argc, char** argv)
         dial.Inclination = sample.Inclination;
         dial.IntervalIndex = sample.Interval;
         dial.LongCorrection = sample.LongCorrection;
-        const DialDrawing drawing = BuildDialDrawing(dial, sample.Options);
+        const std::optional<SunYear> sun =
+            NeedsSunYear(sample.Options.Calendar) ? std::optional<SunYear>(sample.Options.Calendar.Year) : std::nullopt;
+        const DialDrawing drawing = BuildDialDrawing(dial, sample.Options, sun ? &*sun : nullptr);
         const DialSheet sheet = BuildDialSheet(drawing);
         const QString stem = folder.filePath(QString::fromLatin1(sample.Name));
         if (!SaveSheetDxf(sheet, stem + ".dxf"))

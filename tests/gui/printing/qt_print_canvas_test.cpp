@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QColor>
 #include <QFile>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrinter>
@@ -278,6 +280,55 @@ TEST_F(QtPrintCanvasTest, LinesAndFramesLandWhereDrawn)
     EXPECT_LT(page.DarkestNear(ox + 1000, oy + 1200, 1), 128);
     EXPECT_GT(page.DarkestNear(ox + 1000, oy + 900, 5), 200);
     EXPECT_GT(page.DarkestNear(ox + 490, oy + 900, 1), 200);
+}
+
+// Colour reaches the page for the lines and texts that ask for it, and
+// only for those: a new font and the two-argument SetLine are black again,
+// so that the printed reports stay black.
+TEST_F(QtPrintCanvasTest, ColourGoesOnlyWhereItIsAskedFor)
+{
+    const QString pdf = Path("colour.pdf");
+    QPrinter printer(QPrinter::HighResolution);
+    UsePdf(printer, pdf, A4);
+    QtPrintCanvas canvas;
+    ASSERT_TRUE(StartPrintJob(printer, canvas));
+    canvas.SetBrushClear();
+    canvas.SetLine(10, LineDash::Solid, InkColour{200, 0, 0});
+    canvas.Polyline({{300, 300}, {1800, 300}});
+    canvas.SetLine(10, LineDash::Solid);
+    canvas.Polyline({{300, 500}, {1800, 500}});
+    canvas.SetFont("MS Serif", true, true, 80);
+    canvas.SetTextColour(InkColour{0, 0, 220});
+    canvas.TextOut(300, 700, "MMMM");
+    canvas.SetFont("MS Serif", true, true, 80);
+    canvas.TextOut(300, 900, "MMMM");
+    canvas.EndJob();
+
+    RunTool("pdftoppm", {"-r", "254", "-f", "1", "-l", "1", "-singlefile", pdf, Path("colour")});
+    const QImage page(Path("colour.ppm"));
+    ASSERT_FALSE(page.isNull());
+    const int ox = 120, oy = 80;
+    // The most saturated pixel of a small box, as the colour seen there.
+    const auto inkNear = [&](int x, int y, int radius) {
+        QColor best = Qt::white;
+        for (int dy = -radius; dy <= radius; ++dy)
+            for (int dx = -radius; dx <= radius; ++dx) {
+                const QColor c = page.pixelColor(ox + x + dx, oy + y + dy);
+                if (c.lightness() < best.lightness())
+                    best = c;
+            }
+        return best;
+    };
+    const QColor red = inkNear(1000, 300, 2), black = inkNear(1000, 500, 2);
+    EXPECT_GT(red.red(), 150);
+    EXPECT_LT(red.green(), 60);
+    EXPECT_LT(black.red(), 60);
+    EXPECT_LT(black.green(), 60);
+    const QColor blue = inkNear(350, 740, 30), blackText = inkNear(350, 940, 30);
+    EXPECT_GT(blue.blue(), 150);
+    EXPECT_LT(blue.red(), 60);
+    EXPECT_LT(blackText.blue(), 60);
+    EXPECT_LT(blackText.red(), 60);
 }
 
 TEST_F(QtPrintCanvasTest, PrinterThatCannotStartShowsOneWarning)

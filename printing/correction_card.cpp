@@ -1,0 +1,104 @@
+#include "printing/correction_card.h"
+
+#include "printing/reports.h"
+#include "text/drawing_calendar_texts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace {
+
+constexpr int TitleHeight = 60;
+constexpr int TextHeight = 40;
+constexpr int RowHeight = 56;
+constexpr int HeadingGap = 40;
+constexpr int ColumnGap = 120;
+
+// Words of `text` in lines no wider than `width` page units; a word wider
+// than that stands on its own line.
+std::vector<std::string> Wrapped(PrintCanvas& canvas, const std::string& text, int width)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    std::size_t start = 0;
+    while (start <= text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end == std::string::npos)
+            end = text.size();
+        const std::string word = text.substr(start, end - start);
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && canvas.TextWidth(longer) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+        start = end + 1;
+    }
+    if (!line.empty())
+        lines.push_back(line);
+    return lines;
+}
+
+} // namespace
+
+std::string CorrectionValueText(double minutes, Language language)
+{
+    const long seconds = std::lround(minutes * 60);
+    const long whole = std::labs(seconds);
+    std::string secondsText = std::to_string(whole % 60);
+    if (secondsText.size() < 2)
+        secondsText = "0" + secondsText;
+    return FillIn(TextOf(CalendarTexts, CalCardValue, language),
+                  {seconds < 0 ? "-" : "+", std::to_string(whole / 60), secondsText});
+}
+
+void PrintCorrectionCard(PrintCanvas& canvas, const CorrectionCard& card)
+{
+    canvas.SetBrushClear();
+    canvas.SetPenBlack();
+    const int width = canvas.PageWidth();
+    int y = 0;
+    canvas.SetFont(ReportFontFamily, true, true, TitleHeight);
+    for (const std::string& line : Wrapped(canvas, card.Title, width)) {
+        canvas.TextOut(0, y, line);
+        y += TitleHeight * 3 / 2;
+    }
+    canvas.SetFont(ReportFontFamily, false, true, TextHeight);
+    for (const std::string& text : card.Lines)
+        for (const std::string& line : Wrapped(canvas, text, width)) {
+            canvas.TextOut(0, y, line);
+            y += RowHeight;
+        }
+    y += HeadingGap;
+
+    // Columns of date and correction, each as wide as its longest text.
+    int dateWidth = canvas.TextWidth(card.DateHeading), valueWidth = canvas.TextWidth(card.CorrectionHeading);
+    for (const auto& [date, value] : card.Rows) {
+        dateWidth = std::max(dateWidth, canvas.TextWidth(date));
+        valueWidth = std::max(valueWidth, canvas.TextWidth(value));
+    }
+    const int pairWidth = dateWidth + ColumnGap / 2 + valueWidth;
+    const int rowsPerColumn = std::max(1, (canvas.PageHeight() - y) / RowHeight - 2);
+    const int columns = std::max(1, static_cast<int>((card.Rows.size() + rowsPerColumn - 1) / rowsPerColumn));
+    const int perColumn = static_cast<int>((card.Rows.size() + columns - 1) / columns);
+    for (int column = 0; column < columns; ++column) {
+        const int x = column * (pairWidth + ColumnGap);
+        int rowY = y;
+        canvas.SetFont(ReportFontFamily, true, true, TextHeight);
+        canvas.TextOut(x, rowY, card.DateHeading);
+        canvas.TextOut(x + dateWidth + ColumnGap / 2, rowY, card.CorrectionHeading);
+        canvas.MoveTo(x, rowY + RowHeight - 6);
+        canvas.LineTo(x + pairWidth, rowY + RowHeight - 6);
+        rowY += RowHeight;
+        canvas.SetFont(ReportFontFamily, false, true, TextHeight);
+        for (int i = column * perColumn; i < std::min<int>((column + 1) * perColumn, card.Rows.size()); ++i) {
+            const auto& [date, value] = card.Rows[i];
+            canvas.TextOut(x, rowY, date);
+            // Right-aligned, so that the minutes stand under each other.
+            canvas.TextOut(x + dateWidth + ColumnGap / 2 + valueWidth - canvas.TextWidth(value), rowY, value);
+            rowY += RowHeight;
+        }
+    }
+}
