@@ -27,20 +27,31 @@ struct Dial {
     double D, Phi, L;
 };
 
+// The sines and cosines of a dial, worked out once for all its lines.
+struct DialTerms {
+    double sinD, cosD, sinPhi, cosPhi, L;
+
+    explicit DialTerms(const Dial& dial)
+        : sinD(std::sin(dial.D * RadPerDeg)), cosD(std::cos(dial.D * RadPerDeg)),
+          sinPhi(std::sin(dial.Phi * RadPerDeg)), cosPhi(std::cos(dial.Phi * RadPerDeg)), L(dial.L)
+    {
+    }
+};
+
 // The model's two components: the line's direction is atan2(Y, X).
 struct LineVector {
     double X, Y;
     double sinD, cosD, sinPhi, cosPhi, sinG, cosG;
 };
 
-LineVector VectorOf(double t, const Dial& dial)
+LineVector VectorOf(double t, const DialTerms& dial)
 {
     LineVector v{};
     const double G = (15 * (t - 12) - dial.L) * RadPerDeg;
-    v.sinD = std::sin(dial.D * RadPerDeg);
-    v.cosD = std::cos(dial.D * RadPerDeg);
-    v.sinPhi = std::sin(dial.Phi * RadPerDeg);
-    v.cosPhi = std::cos(dial.Phi * RadPerDeg);
+    v.sinD = dial.sinD;
+    v.cosD = dial.cosD;
+    v.sinPhi = dial.sinPhi;
+    v.cosPhi = dial.cosPhi;
     v.sinG = std::sin(G);
     v.cosG = std::cos(G);
     v.X = v.cosD * v.cosG + v.sinPhi * v.sinD * v.sinG;
@@ -69,16 +80,17 @@ double AngleOf(const LineVector& v)
     return Atan2Deg(v.Y, v.X);
 }
 
-double Residual(const FitLine& line, const Dial& dial)
+double Residual(const FitLine& line, const DialTerms& dial)
 {
     return Wrap180(line.A - AngleOf(VectorOf(line.T, dial)));
 }
 
 double SumOfSquares(const std::vector<FitLine>& used, const Dial& dial)
 {
+    const DialTerms terms(dial);
     double sum = 0;
     for (const FitLine& line : used) {
-        const double r = Residual(line, dial);
+        const double r = Residual(line, terms);
         sum += r * r;
     }
     return sum;
@@ -99,7 +111,7 @@ struct AngleResiduals {
 
     int operator()(const Eigen::VectorXd& x, Eigen::VectorXd& residuals) const
     {
-        const Dial dial = DialOf(x);
+        const DialTerms dial(DialOf(x));
         for (int i = 0; i < values(); ++i)
             residuals(i) = Residual(used[i], dial);
         return 0;
@@ -107,7 +119,7 @@ struct AngleResiduals {
 
     int df(const Eigen::VectorXd& x, Eigen::MatrixXd& jacobian) const
     {
-        const Dial dial = DialOf(x);
+        const DialTerms dial(DialOf(x));
         for (int i = 0; i < values(); ++i) {
             const AngleSlopes s = SlopesOf(VectorOf(used[i].T, dial));
             jacobian(i, 0) = -s.dD;
@@ -332,13 +344,13 @@ void MarkLinesThatDoNotFit(std::vector<LineResidual*>& usedResiduals, const Eige
 
 double ModelLineAngle(double t, double D, double phi, double L)
 {
-    return AngleOf(VectorOf(t, {D, phi, L}));
+    return AngleOf(VectorOf(t, DialTerms({D, phi, L})));
 }
 
 double ModelLineRate(double t, double D, double phi, double L)
 {
     // G = H - L, so the angle turns with the hour angle as it turns against L.
-    return -SlopesOf(VectorOf(t, {D, phi, L})).dL * DegreesPerMinute;
+    return -SlopesOf(VectorOf(t, DialTerms({D, phi, L}))).dL * DegreesPerMinute;
 }
 
 ManyLinesFit FitManyLines(const std::vector<FitLine>& lines, bool withCorrection)
@@ -369,9 +381,10 @@ ManyLinesFit FitManyLines(const std::vector<FitLine>& lines, bool withCorrection
 
     std::vector<LineResidual*> usedResiduals;
     double sumDegrees = 0, sumMinutes = 0;
+    const DialTerms terms(dial);
     for (std::size_t i = 0; i < lines.size(); ++i) {
         LineResidual& residual = fit.Residuals[i];
-        residual.Degrees = Residual(lines[i], dial);
+        residual.Degrees = Residual(lines[i], terms);
         residual.Minutes = residual.Degrees / ModelLineRate(lines[i].T, dial.D, dial.Phi, dial.L);
         if (!lines[i].Used)
             continue;
