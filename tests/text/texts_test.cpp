@@ -1,4 +1,6 @@
 #include "text/texts.h"
+#include "text/many_lines_texts.h"
+#include "text/precision_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -31,6 +33,8 @@ const Table Tables[] = {
     {"ConstructionNotes", ConstructionNotes, ConstructionNoteCount, [](int row) { return ConstructionNote(row); }},
     {"DrawingTexts", DrawingTexts, DrawingTextCount, [](int row) { return DrawingText(row); }},
     {"HelpTexts", HelpTexts, HelpTextCount, [](int row) { return HelpText(row); }},
+    {"ManyLinesTexts", ManyLinesTexts, ManyLinesTextCount, [](int row) { return TextOf(ManyLinesTexts, row); }},
+    {"PrecisionTexts", PrecisionTexts, PrecisionTextCount, [](int row) { return TextOf(PrecisionTexts, row); }},
 };
 
 // Every caption number in use: German at Tag, English at Tag + 2000.
