@@ -9,9 +9,11 @@
 #include "core/dial_parameters.h"
 #include "hour_angles/dial_angles.h"
 
+#include "gui/shared/language_follower.h"
 #include "gui/shared/page_services.h"
 
 class DialDrawingWindow;
+class PrecisionWindow;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -22,7 +24,7 @@ class QPushButton;
 class RadioGroup;
 class StringGrid;
 
-class HourLinePage : public QWidget {
+class HourLinePage : public QWidget, public LanguageFollower {
 public:
     explicit HourLinePage(const PageServices& services, QWidget* parent = nullptr);
 
@@ -36,6 +38,12 @@ public:
     void UpdateDialDrawing();
     // The dial that the table shows, as it was calculated.
     const DialParameters& CalculatedDial() const { return calculated_; }
+    // A vertical dial fitted elsewhere: type, latitude, declination and the
+    // longitude correction (longitude = zone meridian + L) go through the
+    // fields' own checks, and the page calculates.
+    void UseVerticalDial(double latitude, double declination, bool withCorrection, double correction);
+    // The texts this page sets itself: the precision button's.
+    void Relabel() override;
 
     // --- Handlers ---
     void BitBtnCalculate();
@@ -45,6 +53,7 @@ public:
     void ChBLKorrClick();
     void BitBtnDruckClick();
     void BitBtnDrawClick();
+    void BitBtnPrecisionClick();
 
     QFrame *Pan4 = nullptr, *Panel9 = nullptr, *PLang2 = nullptr;
     RadioGroup* Rg4 = nullptr;
@@ -58,6 +67,8 @@ public:
     QPushButton *BitBtnCalc = nullptr, *BitBtnDruck = nullptr;
     QPushButton* BitBtnDraw = nullptr;  // opens the dial drawing
     QPointer<DialDrawingWindow> DrawingWindow;
+    QPushButton* BitBtnPrecision = nullptr;  // opens the precision table
+    QPointer<PrecisionWindow> PrecisionWin;
     QLabel *LSunOn = nullptr, *Lvon = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     StringGrid* StrGrWinkel = nullptr;
