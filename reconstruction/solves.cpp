@@ -5,6 +5,7 @@
 #include "core/dial_parameters.h"
 #include "core/number_text.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -121,6 +122,38 @@ EquinoxResult EquinoxMethod(double H1, double S1, double H2, double S2, double E
 bool EquinoxLatitudeDoubtful(double phi)
 {
     return std::fabs(phi) > 90;
+}
+
+namespace {
+
+// An angle of a straight line, which is the same a half turn on: -90..90.
+double LineDirection(double degrees)
+{
+    return std::remainder(degrees, 180.0);
+}
+
+} // namespace
+
+bool EquinoxReproducesInputs(const TEquinoxData& e, const EquinoxResult& result)
+{
+    constexpr double tolerance = 0.0005;  // half the last place of the page's fields
+    if (!result.ok)
+        return false;
+    const double sinD = std::sin(result.D * RadPerDeg);
+    const double cosD = std::cos(result.D * RadPerDeg);
+    const double sinPhi = std::sin(result.Phi * RadPerDeg);
+    const double cosPhi = std::cos(result.Phi * RadPerDeg);
+    const double eps = LineDirection(Atan2Deg(sinD * cosPhi, sinPhi));
+    if (!(std::fabs(LineDirection(eps - e.Eps)) <= tolerance))
+        return false;
+
+    const double Hs = LineDirection(Atan2Deg(sinD, sinPhi * cosD)) * RadPerDeg;
+    const double p1 = std::tan(EquinoxHourAngle(e.T1) - Hs) + std::tan(Hs);
+    const double p2 = std::tan(EquinoxHourAngle(e.T2) - Hs) + std::tan(Hs);
+    const double scale = (e.S1 * p1 + e.S2 * p2) / (p1 * p1 + p2 * p2);
+    // Lengths in large units carry rounding of their own size.
+    const double lengthTolerance = std::max(tolerance, 1e-9 * std::max(std::fabs(e.S1), std::fabs(e.S2)));
+    return std::fabs(scale * p1 - e.S1) <= lengthTolerance && std::fabs(scale * p2 - e.S2) <= lengthTolerance;
 }
 
 LinesOutcome TestTwoLines(MeasuredLine line1, MeasuredLine line2)

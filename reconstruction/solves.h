@@ -76,6 +76,17 @@ EquinoxResult EquinoxMethod(double H1, double S1, double H2, double S2, double E
 // A latitude beyond 90 degrees from the equinox method is shown marked.
 bool EquinoxLatitudeDoubtful(double phi);
 
+// Whether an answer of the equinox method gives its inputs back. From the
+// wall deviation and latitude alone it works forward the sub-style's hour
+// angle Hs (tan Hs = sin D / (sin phi cos D)), the angle of the
+// equinoctial line (tan eps = sin D / tan phi) and the positions of the two
+// lines, s = k (tan(H - Hs) + tan Hs), with the scale k that fits them
+// best; eps and both positions must agree with the inputs to within half
+// the last place the page shows (0.0005). Where no dial fits, the method
+// still returns numbers (eps = 0 gives latitude 90, deviation 0); this
+// tells them apart.
+bool EquinoxReproducesInputs(const TEquinoxData& inputs, const EquinoxResult& result);
+
 // The calculation of each reconstruction page. The input tests run in the
 // order the page reports them; the first that fails is returned and the
 // calculation ends there.

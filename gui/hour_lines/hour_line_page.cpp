@@ -3,6 +3,7 @@
 #include "core/number_text.h"
 #include "gui/hour_lines/dial_drawing_window.h"
 #include "gui/measure/wall_measure_window.h"
+#include "gui/hour_lines/precision_window.h"
 #include "gui/printing/qt_print_canvas.h"
 #include "gui/shared/controls.h"
 #include "gui/shared/messages.h"
@@ -12,6 +13,7 @@
 #include "hour_angles/sun_on_dial.h"
 #include "printing/construction_data.h"
 #include "printing/reports.h"
+#include "text/precision_texts.h"
 #include "text/texts.h"
 
 #include <QAction>
@@ -64,6 +66,13 @@ HourLinePage::HourLinePage(const PageServices& services, QWidget* parent)
     BuildControls();
     for (QLineEdit* edit : {EdLat, EdLong, EdZon, EdDekl, EdInkl})
         services_.Fields.Add(edit, [this](QLineEdit* field) { EdExit4(field); });
+    Relabel();
+}
+
+void HourLinePage::Relabel()
+{
+    BitBtnPrecision->setText(Text(TextOf(PrecisionTexts, PrecButton)));
+    BitBtnPrecision->setToolTip(Text(TextOf(PrecisionTexts, PrecButtonTip)));
 }
 
 void HourLinePage::BuildControls()
@@ -143,8 +152,13 @@ void HourLinePage::BuildControls()
     // Like printing, the drawing waits for a calculation, so that it always
     // shows the dial of the table on the page.
     BitBtnDraw->setEnabled(false);
+    BitBtnPrecision = MakeButton(Pan4, "BitBtnPrecision", 0, QStyle::SP_MessageBoxInformation);
+    BitBtnPrecision->setEnabled(false);
     buttons->addWidget(BitBtnCalc);
-    buttons->addWidget(BitBtnDruck);
+    auto* printRow = new QHBoxLayout;
+    printRow->addWidget(BitBtnDruck);
+    printRow->addWidget(BitBtnPrecision);
+    buttons->addLayout(printRow);
     buttons->addWidget(BitBtnDraw);
     buttons->addStretch();
     top->addStretch();
@@ -219,11 +233,13 @@ void HourLinePage::BuildControls()
     setTabOrder(EdInkl, BitBtnCalc);
     setTabOrder(BitBtnCalc, BitBtnDruck);
     setTabOrder(BitBtnDruck, BitBtnDraw);
+    setTabOrder(BitBtnDraw, BitBtnPrecision);
 
     connect(BitBtnCalc, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnCalculate(); }); });
     connect(BitBtnDruck, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnDruckClick(); }); });
     connect(BitBtnDraw, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnDrawClick(); }); });
     connect(BitBtnMeasure, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnMeasureClick(); }); });
+    connect(BitBtnPrecision, &QPushButton::clicked, this, [this] { Guarded([this] { BitBtnPrecisionClick(); }); });
     connect(Rg4, &RadioGroup::Clicked, this, [this] { Guarded([this] { Rg4Click(); }); });
     connect(ChBLKorr, &QCheckBox::toggled, this, [this] { Guarded([this] { ChBLKorrClick(); }); });
     for (QComboBox* box : {cStart, cEnd, cLinPst})
@@ -299,8 +315,11 @@ void HourLinePage::BitBtnCalculate()
 
     BitBtnDruck->setEnabled(true);
     BitBtnDraw->setEnabled(true);
+    BitBtnPrecision->setEnabled(true);
     services_.ResultShown();
     UpdateDialDrawing();
+    if (PrecisionWin)
+        PrecisionWin->SetDial(calculated_);
 }
 
 void HourLinePage::ShowConstructionValues(const DialAngleSet& angles)
@@ -464,4 +483,29 @@ void HourLinePage::UpdateDialDrawing()
 {
     if (DrawingWindow)
         DrawingWindow->SetDial(calculated_);
+}
+
+void HourLinePage::BitBtnPrecisionClick()
+{
+    if (!PrecisionWin)
+        PrecisionWin = new PrecisionWindow(this);
+    PrecisionWin->SetDial(calculated_);
+    PrecisionWin->show();
+    PrecisionWin->raise();
+    PrecisionWin->activateWindow();
+}
+
+void HourLinePage::UseVerticalDial(double latitude, double declination, bool withCorrection, double correction)
+{
+    const auto enter = [this](QLineEdit* field, double value) {
+        field->setText(Text(FormatFixed(0, 4, value)));
+        EdExit4(field);
+    };
+    Rg4->SetItemIndex(DialTypeIndex(DialType::Vertical));
+    Rg4Click();
+    ChBLKorr->setChecked(withCorrection);
+    enter(EdLat, latitude);
+    enter(EdDekl, declination);
+    if (withCorrection)
+        enter(EdLong, state_.DialData.ZoneMeridian + correction);
 }

@@ -9,10 +9,12 @@
 #include "core/dial_parameters.h"
 #include "hour_angles/dial_angles.h"
 
+#include "gui/shared/language_follower.h"
 #include "gui/shared/page_services.h"
 
 class DialDrawingWindow;
 class WallMeasureWindow;
+class PrecisionWindow;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -23,7 +25,7 @@ class QPushButton;
 class RadioGroup;
 class StringGrid;
 
-class HourLinePage : public PageWidget {
+class HourLinePage : public PageWidget, public LanguageFollower {
 public:
     explicit HourLinePage(const PageServices& services, QWidget* parent = nullptr);
 
@@ -37,6 +39,12 @@ public:
     void UpdateDialDrawing();
     // The dial that the table shows, as it was calculated.
     const DialParameters& CalculatedDial() const { return calculated_; }
+    // A vertical dial fitted elsewhere: type, latitude, declination and the
+    // longitude correction (longitude = zone meridian + L) go through the
+    // fields' own checks, and the page calculates.
+    void UseVerticalDial(double latitude, double declination, bool withCorrection, double correction);
+    // The texts this page sets itself: the precision button's.
+    void Relabel() override;
 
     // --- Handlers ---
     void BitBtnCalculate();
@@ -47,6 +55,7 @@ public:
     void BitBtnDruckClick();
     void BitBtnDrawClick();
     void BitBtnMeasureClick();
+    void BitBtnPrecisionClick();
 
     QFrame *Pan4 = nullptr, *Panel9 = nullptr, *PLang2 = nullptr;
     RadioGroup* Rg4 = nullptr;
@@ -62,6 +71,8 @@ public:
     QPointer<DialDrawingWindow> DrawingWindow;
     QPushButton* BitBtnMeasure = nullptr;  // opens the wall measurement beside EdDekl
     QPointer<WallMeasureWindow> MeasureWindow;
+    QPushButton* BitBtnPrecision = nullptr;  // opens the precision table
+    QPointer<PrecisionWindow> PrecisionWin;
     QLabel *LSunOn = nullptr, *Lvon = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     StringGrid* StrGrWinkel = nullptr;

@@ -7,6 +7,7 @@
 #include "gui/printing/qt_print_canvas.h"
 #include "gui/reconstruction/equinox_page.h"
 #include "gui/reconstruction/field_checks.h"
+#include "gui/reconstruction/many_lines_page.h"
 #include "gui/reconstruction/three_line_page.h"
 #include "gui/reconstruction/two_line_page.h"
 #include "gui/shared/accessibility.h"
@@ -55,6 +56,10 @@ TForm1::TForm1()
     PanB3->setObjectName("PanB3");
     SetTag(PanB3, 25);
     PanB3->setProperty("HelpContext", 5);
+    // Five tabs are wider than the window: all stay in sight, shortened,
+    // rather than some hidden behind scroll arrows.
+    PanB3->setUsesScrollButtons(false);
+    PanB3->setElideMode(Qt::ElideRight);
     setCentralWidget(PanB3);
 
     BuildMenu();
@@ -135,6 +140,14 @@ void TForm1::BuildPages()
     PanB3->addTab(TabM2, QStringLiteral("Dial Shows Longitude Correction "));
     TabM3 = new EquinoxPage(services, [this] { return Picture(2); });
     PanB3->addTab(TabM3, QStringLiteral(" Method Equinoxes   "));
+    TabM5 = new ManyLinesPage(services);
+    PanB3->addTab(TabM5, QString());
+    TabM5->Relabel();
+    TabM5->SetResultGone([this] { PrintResult1->setEnabled(false); });
+    TabM5->SetApply([this](const FittedDial& dial) {
+        TabM4->UseVerticalDial(dial.Latitude, dial.Declination, dial.WithCorrection, dial.Correction);
+        PanB3->setCurrentWidget(TabM4);
+    });
     // The two line pages share their first two lines.
     TabM1->SetMirror({TabM2->EStLi1, TabM2->EStLi2, TabM2->EstWi1, TabM2->EstWi2});
     TabM2->SetMirror({TabM1->EZeit1, TabM1->EZeit2, TabM1->EWi1, TabM1->EWi2});
@@ -229,6 +242,8 @@ void TForm1::PrintResult1Click()
         TabM2->PrintResult();
     else if (page == TabM3)
         TabM3->PrintResult();
+    else if (page == TabM5)
+        TabM5->PrintResult();
     else if (page == TabM4)
         TabM4->BitBtnDruckClick();
 }
@@ -288,6 +303,8 @@ void TForm1::PanB3Change()
         hasResult = TabM2->HasResult();
     else if (page == TabM3)
         hasResult = TabM3->HasResult();
+    else if (page == TabM5)
+        hasResult = TabM5->HasResult();
     else if (page == TabM4)
         hasResult = TabM4->HasResult();
     PrintResult1->setEnabled(hasResult);

@@ -1,4 +1,4 @@
-// The main window: the menu, the page control with the four pages, the
+// The main window: the menu, the page control with the five pages, the
 // language switch, help and the operations every page shares. The pages own
 // their controls and handlers.
 #pragma once
@@ -16,6 +16,7 @@
 class AboutPanel;
 class EquinoxPage;
 class HourLinePage;
+class ManyLinesPage;
 class NumberFields;
 class QAction;
 class QMenu;
@@ -36,6 +37,7 @@ public:
     TwoLinePage* TabM1 = nullptr;
     ThreeLinePage* TabM2 = nullptr;
     EquinoxPage* TabM3 = nullptr;
+    ManyLinesPage* TabM5 = nullptr;
     AboutPanel* pAbout = nullptr;
 
     // --- Menu ---

@@ -36,8 +36,11 @@ void TForm1::RelabelControls(int base)
             action->setText(caption);
         } else if (auto* widget = qobject_cast<QWidget*>(component)) {
             const int page = PanB3->indexOf(widget);
-            if (page >= 0)
+            if (page >= 0) {
                 PanB3->setTabText(page, caption);
+                // The whole name, for a tab shortened to fit the window.
+                PanB3->setTabToolTip(page, caption.trimmed());
+            }
         }
     }
 }

@@ -174,7 +174,13 @@ void EquinoxPage::BitBtn3Click()
         return;
     }
     const std::string unit = GeneralText(1);
-    const std::string mark = EquinoxLatitudeDoubtful(result.Phi) ? "?" : "";
+    // Numbers that do not give the inputs back fit no dial: marked and
+    // questioned as on the line pages. A latitude beyond 90 that does give
+    // them back keeps its own mark.
+    const bool reproduced = EquinoxReproducesInputs(services_.State.EquinoxData, result);
+    if (!reproduced)
+        ShowMessage(GeneralText(27), BoxCaption(BoxError), MsgIcon::Question);
+    const std::string mark = !reproduced ? " ?" : EquinoxLatitudeDoubtful(result.Phi) ? "?" : "";
     LDecl->setText(Text(FormatFixed(7, 2, result.D) + " " + unit + mark));
     LSub->setText(Text(HoursText((result.Hs / 15 + 12) / 4) + "  hh:mm" + mark));
     lLat2->setText(Text(FormatFixed(7, 2, result.Phi) + " " + unit + mark));

@@ -49,6 +49,8 @@ const ContextCase ContextPages[] = {
     {IDH_METHOD_EQUINOXES, "equinoxes.html"},
     {IDH_WALL_MEASURE, "wall_measure.html"},
     {IDH_DRAWING, "drawing.html"},
+    {IDH_MANY_HOUR_LINES, "many_lines.html"},
+    {IDH_PRECISION, "precision.html"},
 };
 
 std::string PathOf(const HelpFileCase& file)
@@ -169,8 +171,8 @@ TEST_P(HelpFileTest, EveryLinkAndPictureOfEveryPageIsInTheFile)
                 << name << " refers to missing " << target;
         }
     }
-    EXPECT_EQ(pages, 14);
-    EXPECT_GT(references, 14 * 2);
+    EXPECT_EQ(pages, 16);
+    EXPECT_GT(references, 16 * 2);
 }
 
 TEST_P(HelpFileTest, PicturesArePng)
@@ -217,7 +219,7 @@ TEST(HelpFilePairs, EnglishAndGermanCoverTheSameTopics)
     for (const std::string& name : german.Names())
         if (name.rfind("/de/", 0) == 0) germanPages.insert(name.substr(4));
     EXPECT_EQ(englishPages, germanPages);
-    EXPECT_EQ(englishPages.size(), 14u);
+    EXPECT_EQ(englishPages.size(), 16u);
 }
 
 // Files that are not help files: the reader stays closed or finds nothing,
@@ -293,7 +295,7 @@ TEST(ChmArchiveTest, UnknownNamesAndContextsAreNotFound)
 {
     const ChmArchive archive(HelpDir + "/Gnolvane_e.chm");
     ASSERT_TRUE(archive.IsOpen());
-    for (int n : {-1, 1, 4, 10, 1000})
+    for (int n : {-1, 1, 4, 99, 1000})
         EXPECT_FALSE(archive.TopicOfContext(n)) << n;
     EXPECT_FALSE(archive.Contains("/en/missing.html"));
     EXPECT_FALSE(archive.Read("/de/index.html"));

@@ -550,4 +550,59 @@ TEST_F(Reconstruction, EquinoxRoundTrip)
     }
 }
 
+// The answer worked forward must give the inputs back; a level
+// equinoctial line gives numbers (latitude 90, deviation 0) that do not.
+TEST_F(Reconstruction, EquinoxAnswersAreCheckedByWorkingThemForward)
+{
+    struct Case {
+        const char* what;
+        double t1, s1, t2, s2, eps;
+        bool reproduced;
+    };
+    const Case cases[] = {
+        {"start-up values", 8, -59, 14, 38.5, -13, true},
+        {"level equinoctial line", 8, -59, 14, 38.5, 0, false},
+        {"level line, other lines", 9, -30, 16, 80, 0, false},
+        {"latitude beyond 90 still gives the inputs back", 8, -59, 14, 38.5, 13, true},
+        {"positions in the other direction", 8, 59, 14, -38.5, -13, true},
+        {"nearly level line: a dial near the pole", 8, -59, 14, 38.5, 0.001, true},
+    };
+    for (const Case& c : cases) {
+        EquinoxData = {c.s1, c.t1, c.s2, c.t2, 0, 12, c.eps};
+        const EquinoxResult r = ReconstructEquinox();
+        ASSERT_TRUE(r.ok) << c.what;
+        EXPECT_EQ(EquinoxReproducesInputs(EquinoxData, r), c.reproduced) << c.what;
+    }
+}
+
+TEST_F(Reconstruction, EquinoxCheckRejectsAnAnswerThatIsOffOrFailed)
+{
+    const EquinoxResult r = ReconstructEquinox();
+    ASSERT_TRUE(EquinoxReproducesInputs(EquinoxData, r));
+    for (double offset : {0.01, -0.01, 1.0}) {
+        EquinoxResult deviation = r;
+        deviation.D += offset;
+        EXPECT_FALSE(EquinoxReproducesInputs(EquinoxData, deviation)) << "D " << offset;
+        EquinoxResult latitude = r;
+        latitude.Phi += offset;
+        EXPECT_FALSE(EquinoxReproducesInputs(EquinoxData, latitude)) << "phi " << offset;
+    }
+    EXPECT_FALSE(EquinoxReproducesInputs(EquinoxData, {false, r.D, r.Phi, r.Hs}));
+}
+
+TEST_F(Reconstruction, EquinoxAnswersOfRealDialsGiveTheirInputsBack)
+{
+    for (double phi : {20.0, 44.85, 65.0}) {
+        for (double D : {-60.0, -5.0, 30.0, 70.0}) {
+            const double eps = std::atan(std::sin(D * RadPerDeg) / std::tan(phi * RadPerDeg)) * DegPerRad;
+            const double Hs = std::asin(std::sin(eps * RadPerDeg) / std::cos(phi * RadPerDeg));
+            const auto position = [Hs](double t) { return std::tan(HourAngle(t) - Hs) + std::tan(Hs); };
+            EquinoxData = {25 * position(7), 7, 25 * position(15.5), 15.5, 0, 12, eps};
+            const EquinoxResult r = ReconstructEquinox();
+            ASSERT_TRUE(r.ok) << phi << " " << D;
+            EXPECT_TRUE(EquinoxReproducesInputs(EquinoxData, r)) << phi << " " << D;
+        }
+    }
+}
+
 } // namespace

@@ -85,6 +85,29 @@ TEST_F(AccessibleNames, EveryVisibleEnabledControlOfEveryPageIsNamedInBothLangua
     }
 }
 
+TEST_F(AccessibleNames, EveryControlOfThePageOfManyLinesIsNamedInBothLanguages)
+{
+    ManyLinesPage* page = form->TabM5;
+    form->PanB3->setCurrentWidget(page);
+    QApplication::processEvents();
+    for (QAction* language : {form->GErman1, form->English1}) {
+        int controls = 0;
+        for (QWidget* widget : page->findChildren<QWidget*>()) {
+            // The cells of the table are controls of their own.
+            const bool cell = widget->objectName().startsWith("Lsq");
+            if (!widget->isVisible() || !widget->isEnabled() || !IsControl(widget) ||
+                (IsPartOfControl(widget, page) && !cell))
+                continue;
+            ++controls;
+            EXPECT_FALSE(AccessibleName(widget).trimmed().isEmpty())
+                << widget->objectName().toStdString() << " (" << widget->metaObject()->className() << ")";
+        }
+        EXPECT_GT(controls, 20);
+        Guarded([&] { form->English1Click(language); });
+    }
+    EXPECT_EQ(Name(page->TimeCell(1)), "Time [h] 2");
+}
+
 TEST_F(AccessibleNames, FieldsAreNamedByTheLabelBesideThem)
 {
     for (QAction* language : {form->GErman1, form->English1}) {

@@ -2,6 +2,8 @@
 #include "text/drawing_export_texts.h"
 #include "text/wall_measure_texts.h"
 #include "text/drawing_calendar_texts.h"
+#include "text/many_lines_texts.h"
+#include "text/precision_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -37,6 +39,8 @@ const Table Tables[] = {
     {"ExportTexts", ExportTexts, ExportTextCount, [](int row) { return TextOf(ExportTexts, row); }},
     {"WallMeasureTexts", WallMeasureTexts, WallMeasureTextCount, [](int row) { return TextOf(WallMeasureTexts, row); }},
     {"CalendarTexts", CalendarTexts, CalendarTextCount, [](int row) { return TextOf(CalendarTexts, row); }},
+    {"ManyLinesTexts", ManyLinesTexts, ManyLinesTextCount, [](int row) { return TextOf(ManyLinesTexts, row); }},
+    {"PrecisionTexts", PrecisionTexts, PrecisionTextCount, [](int row) { return TextOf(PrecisionTexts, row); }},
 };
 
 // Every caption number in use: German at Tag, English at Tag + 2000.

@@ -104,6 +104,8 @@ const TopicCase TopicCases[] = {
     {"Gnolvane_e.chm", IDH_METHOD_EQUINOXES, "/en/equinoxes.html"},
     {"Gnolvane_e.chm", IDH_WALL_MEASURE, "/en/wall_measure.html"},
     {"Gnolvane_e.chm", IDH_DRAWING, "/en/drawing.html"},
+    {"Gnolvane_e.chm", IDH_MANY_HOUR_LINES, "/en/many_lines.html"},
+    {"Gnolvane_e.chm", IDH_PRECISION, "/en/precision.html"},
     {"Gnolvane_d.chm", 0, "/de/index.html"},
     {"Gnolvane_d.chm", IDH_PAGE_CONTROL, "/de/pages.html"},
     {"Gnolvane_d.chm", IDH_HOUR_LINE_ANGLES, "/de/hour_lines.html"},
@@ -112,6 +114,8 @@ const TopicCase TopicCases[] = {
     {"Gnolvane_d.chm", IDH_METHOD_EQUINOXES, "/de/equinoxes.html"},
     {"Gnolvane_d.chm", IDH_WALL_MEASURE, "/de/wall_measure.html"},
     {"Gnolvane_d.chm", IDH_DRAWING, "/de/drawing.html"},
+    {"Gnolvane_d.chm", IDH_MANY_HOUR_LINES, "/de/many_lines.html"},
+    {"Gnolvane_d.chm", IDH_PRECISION, "/de/precision.html"},
     {"Ditrov_e.chm", 0, "/en/index.html"},
     {"Ditrov_e.chm", IDH_HOUR_LINE_ANGLES, "/en/hour_lines.html"},
     {"Ditrov_e.chm", IDH_METHOD_EQUINOXES, "/en/equinoxes.html"},
@@ -358,7 +362,7 @@ TEST_F(DamagedHelpTest, AFileThatCannotBeShownGivesOneMessage)
         {"cut-off file, context", (Folder / "cut.chm").string(), IDH_TWO_HOUR_LINES},
         {"unknown context 1", HelpDir + "/Gnolvane_e.chm", 1},
         {"unknown context 4", HelpDir + "/Gnolvane_d.chm", 4},
-        {"unknown context 10", HelpDir + "/Ditrov_e.chm", 10},
+        {"unknown context 99", HelpDir + "/Ditrov_e.chm", 99},
         {"negative context", HelpDir + "/Ditrov_d.chm", -6},
     };
     for (const Case& c : cases) {

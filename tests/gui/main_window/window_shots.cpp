@@ -94,6 +94,25 @@ int main(int argc, char** argv)
         form.PanB3->setCurrentWidget(form.TabM3);
         form.TabM3->BitBtn3Click();
         Save(form, folder, QString("equinoxes_%1").arg(language));
+
+        // The worked example of the help: eleven lines, the one of 15:00 misread.
+        form.PanB3->setCurrentWidget(form.TabM5);
+        const double angles[] = {-66.0, -49.6, -36.0, -25.0, -14.6, -4.8, 5.4, 17.3, 33.9, 49.1, 70.7};
+        ManyLinesPage& many = *form.TabM5;
+        for (int k = 0; k < 11; ++k) {
+            if (many.RowCount() <= k + 1)
+                emit many.TimeCell(many.RowCount() - 1)->textEdited(QStringLiteral("1"));
+            many.TimeCell(k)->setText(QString::number(7 + k));
+            many.CellExit(many.TimeCell(k));
+            many.AngleCell(k)->setText(QString::number(angles[k]));
+            many.CellExit(many.AngleCell(k));
+        }
+        many.LsqCalculateClick();
+        Save(form, folder, QString("many_lines_%1").arg(language));
+        form.PanB3->setCurrentWidget(form.TabM4);
+        form.TabM4->BitBtnPrecisionClick();
+        Save(*form.TabM4->PrecisionWin, folder, QString("precision_%1").arg(language));
+        form.TabM4->PrecisionWin->close();
         form.pAbout->About1Click();
         Save(form, folder, QString("about_%1").arg(language));
         form.pAbout->Button2Click();

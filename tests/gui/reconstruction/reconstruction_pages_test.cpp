@@ -277,3 +277,36 @@ TEST_F(ReconstructionPageTest, AChangedInputClearsEveryResult)
     EXPECT_TRUE(form->TabM3->LDecl->text().isEmpty());
     EXPECT_FALSE(form->PrintResult1->isEnabled());
 }
+
+// A level equinoctial line fits no dial: the numbers the method still gives
+// do not work forward to the inputs, so they are marked and questioned.
+TEST_F(ReconstructionPageTest, EquinoxResultsThatDoNotGiveTheInputsBackAreQuestioned)
+{
+    Set(form->TabM3->Emu, "0");
+    CalculateEquinoxes();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Probably your input is wrong!");
+    EXPECT_EQ(messages[0].caption, "Gnolvane - Error!");
+    EXPECT_EQ(messages[0].icon, MsgIcon::Question);
+    EXPECT_EQ(Text(form->TabM3->LDecl), "   0.00  deg  ?");
+    EXPECT_EQ(Text(form->TabM3->lLat2), "  90.00  deg  ?");
+    EXPECT_EQ(Text(form->TabM3->LSub), " 10:46  hh:mm ?");
+    EXPECT_EQ(Text(form->TabM3->LKorr), "   0.00  deg ");
+
+    form->GErman1->trigger();
+    CalculateEquinoxes();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Die Eingabe ist vermutlich fehlerhaft!");
+    EXPECT_EQ(messages[0].caption, "Gnolvane  -  Fehler!");
+    EXPECT_EQ(Text(form->TabM3->lLat2), "  90.00  Grad ?");
+}
+
+TEST_F(ReconstructionPageTest, EquinoxResultsThatGiveTheInputsBackStayUnquestioned)
+{
+    for (const char* eps : {"-13", "-5", "-0.5"}) {
+        Set(form->TabM3->Emu, eps);
+        CalculateEquinoxes();
+        EXPECT_TRUE(messages.empty()) << eps;
+        EXPECT_EQ(Text(form->TabM3->LDecl).find('?'), std::string::npos) << eps;
+    }
+}

@@ -1,0 +1,117 @@
+// The page "Reconstruction from Many Hour Lines" (TabM5): wall deviation,
+// latitude and, if asked for, longitude correction of a vertical dial
+// fitted to any number of measured hour lines, with their uncertainty, the
+// residual of every line and a picture of the lines over the fitted dial.
+#pragma once
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "core/dial_parameters.h"
+#include "gui/shared/language_follower.h"
+#include "gui/shared/page_services.h"
+#include "reconstruction/many_lines_fit.h"
+
+class LinesPlot;
+class QCheckBox;
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QTableWidget;
+
+// The dial LsqApply hands to the hour-line page.
+struct FittedDial {
+    double Latitude;
+    double Declination;
+    bool WithCorrection;
+    double Correction;  // L, degrees: longitude = zone meridian + L
+};
+
+class ManyLinesPage : public QWidget, public LanguageFollower {
+public:
+    explicit ManyLinesPage(const PageServices& services, QWidget* parent = nullptr);
+
+    // What LsqApply does with the fitted dial.
+    void SetApply(std::function<void(const FittedDial&)> apply) { apply_ = std::move(apply); }
+    // Called when a changed input takes the page's result away, so that
+    // File, Print goes grey. The other pages' results do not depend on this
+    // page's lines and stay.
+    void SetResultGone(std::function<void()> gone) { resultGone_ = std::move(gone); }
+
+    void Relabel() override;
+    // Checks every cell again, as leaving it does.
+    void ReadInputs();
+    void ClearResults();
+    bool HasResult() const;
+    void PrintResult();
+
+    // --- Handlers ---
+    void CellExit(QLineEdit* cell);
+    void LsqCalculateClick();
+    void LsqApplyClick();
+
+    // --- The table's cells, row 0 first ---
+    int RowCount() const { return static_cast<int>(rows_.size()); }
+    QLineEdit* TimeCell(int row) const { return rows_.at(row).time; }
+    QLineEdit* AngleCell(int row) const { return rows_.at(row).angle; }
+    QCheckBox* UseCell(int row) const { return rows_.at(row).use; }
+    // The value a cell holds after its checks; nothing while it is empty.
+    std::optional<double> TimeOf(int row) const { return rows_.at(row).t; }
+    std::optional<double> AngleOf(int row) const { return rows_.at(row).a; }
+
+    const std::optional<ManyLinesFit>& Fit() const { return fit_; }
+
+    QFrame* Pan5 = nullptr;
+    QLabel *LsqTitle = nullptr, *LsqSubtitle = nullptr, *LsqTimesHint = nullptr, *LsqAnglesHint = nullptr,
+           *LsqAnglesSign = nullptr;
+    QTableWidget* LsqLines = nullptr;
+    QCheckBox* LsqWithCorrection = nullptr;
+    QPushButton *LsqCalculate = nullptr, *LsqApply = nullptr;
+    QFrame* LsqResults = nullptr;
+    QLabel *LsqDeclinationLabel = nullptr, *LsqLatitudeLabel = nullptr, *LsqCorrectionLabel = nullptr,
+           *LsqRmsLabel = nullptr;
+    QLabel *LsqDeclination = nullptr, *LsqLatitude = nullptr, *LsqCorrection = nullptr, *LsqRms = nullptr;
+    QLabel *LsqNote = nullptr, *LsqMirror = nullptr, *LsqPlotCaption = nullptr;
+    LinesPlot* LsqPlot = nullptr;
+
+    // The lines of the last printout, as printed.
+    TextList ReportLines;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Row {
+        QLineEdit* time;
+        QLineEdit* angle;
+        QCheckBox* use;
+        std::optional<double> t, a;
+    };
+    // The lines of the complete rows and the rows they come from.
+    struct Lines {
+        std::vector<FitLine> lines;
+        std::vector<int> rows;
+    };
+
+    void BuildControls();
+    void AddRow();
+    void AddRowWhenLastTyped(int row);
+    void SetCell(int row, QLineEdit* cell, double value);
+    Lines CompleteLines() const;
+    void ShowFit();
+    void ShowResidual(int row, const LineResidual* residual);
+    void SetTabTitle();
+    void LabelRow(int row);
+    void ResultGone();
+
+    PageServices services_;
+    std::vector<Row> rows_;
+    std::function<void(const FittedDial&)> apply_;
+    std::function<void()> resultGone_;
+    std::optional<ManyLinesFit> fit_;
+    Lines fitted_;
+};

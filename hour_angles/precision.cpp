@@ -1,0 +1,113 @@
+#include "hour_angles/precision.h"
+
+#include "hour_angles/dial_angles.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace {
+
+// Degrees of hour angle per minute of time.
+constexpr double DegreesPerMinute = 0.25;
+// Style heights below this (degrees) count as a style lying in the face,
+// as the table itself takes them.
+constexpr double ParallelStyleHeight = 1e-8;
+// Lines turning slower than this (degrees per degree of hour angle) tell no
+// time by their angle.
+constexpr double SmallestTurn = 1e-12;
+
+// The hour line's direction as the table computes it, up to half turns:
+// tan A = N / M, both multiplied by sin H so that noon is no pole. The
+// derivatives of A by any quantity p follow as (M dN - N dM) / (N^2 + M^2).
+struct LineTerms {
+    double sinH, cosH, sinPhi, cosPhi, sinS, cosS, sinR, cosR;
+    double N, M;
+
+    LineTerms(double hourAngle, double latitude, double declination, double inclination)
+    {
+        sinH = std::sin(hourAngle * RadPerDeg);
+        cosH = std::cos(hourAngle * RadPerDeg);
+        sinPhi = std::sin(latitude * RadPerDeg);
+        cosPhi = std::cos(latitude * RadPerDeg);
+        sinS = std::sin(declination * RadPerDeg);
+        cosS = std::cos(declination * RadPerDeg);
+        sinR = std::sin(inclination * RadPerDeg);
+        cosR = std::cos(inclination * RadPerDeg);
+        N = cosR * (-sinS * cosH + cosS * sinPhi * sinH) - sinR * cosPhi * sinH;
+        M = -cosS * cosH - sinPhi * sinS * sinH;
+    }
+
+    double Slope(double dN, double dM) const
+    {
+        const double r2 = N * N + M * M;
+        return r2 > 0 ? (M * dN - N * dM) / r2 : 0;
+    }
+
+    double ByHourAngle() const
+    {
+        return Slope(cosR * (sinS * sinH + cosS * sinPhi * cosH) - sinR * cosPhi * cosH,
+                     cosS * sinH - sinPhi * sinS * cosH);
+    }
+    double ByLatitude() const
+    {
+        return Slope(cosR * cosS * cosPhi * sinH + sinR * sinPhi * sinH, -cosPhi * sinS * sinH);
+    }
+    double ByDeclination() const
+    {
+        return Slope(cosR * (-cosS * cosH - sinS * sinPhi * sinH), sinS * cosH - sinPhi * cosS * sinH);
+    }
+    double ByInclination() const
+    {
+        return Slope(-sinR * (-sinS * cosH + cosS * sinPhi * sinH) - cosR * cosPhi * sinH, 0);
+    }
+};
+
+// Degrees that keep an error of `perDegree` minutes per degree to one minute.
+double LargestError(double worstPerDegree)
+{
+    return worstPerDegree > 0 ? 1 / worstPerDegree : std::numeric_limits<double>::infinity();
+}
+
+} // namespace
+
+PrecisionTable ComputePrecision(const DialParameters& dial)
+{
+    PrecisionTable table;
+    table.UsesDeclination = dial.Type != DialType::Horizontal;
+    table.UsesInclination = dial.Type == DialType::Inclining;
+    const DialAngleSet angles = ComputeDialAngles(dial);
+    table.ParallelLines = std::fabs(angles.StyleHeight) < ParallelStyleHeight;
+
+    const FacePose pose = FacePoseOf(dial);
+    double worstLatitude = 0, worstDeclination = 0, worstInclination = 0, worstDrawing = 0;
+    for (const HourLine& line : angles.Lines) {
+        if (line.Index != 0)
+            continue;
+        HourPrecision hour;
+        hour.Hour = line.Hour;
+        const LineTerms terms(line.HourAngle, dial.Latitude, pose.Declination, pose.Inclination);
+        const double turn = std::fabs(terms.ByHourAngle());
+        hour.Shown = line.Shown && !table.ParallelLines && turn > SmallestTurn;
+        if (hour.Shown) {
+            // Minutes per degree of angle on this line.
+            const double minutesPerDegree = 1 / (turn * DegreesPerMinute);
+            hour.PerDrawing = minutesPerDegree;
+            hour.PerLatitude = std::fabs(terms.ByLatitude()) * minutesPerDegree;
+            if (table.UsesDeclination)
+                hour.PerDeclination = std::fabs(terms.ByDeclination()) * minutesPerDegree;
+            if (table.UsesInclination)
+                hour.PerInclination = std::fabs(terms.ByInclination()) * minutesPerDegree;
+            worstLatitude = std::max(worstLatitude, hour.PerLatitude);
+            worstDeclination = std::max(worstDeclination, hour.PerDeclination);
+            worstInclination = std::max(worstInclination, hour.PerInclination);
+            worstDrawing = std::max(worstDrawing, hour.PerDrawing);
+        }
+        table.Hours.push_back(hour);
+    }
+    table.LargestLatitudeError = LargestError(worstLatitude);
+    table.LargestDeclinationError = LargestError(worstDeclination);
+    table.LargestInclinationError = LargestError(worstInclination);
+    table.LargestDrawingError = LargestError(worstDrawing);
+    return table;
+}

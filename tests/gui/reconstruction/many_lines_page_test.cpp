@@ -1,0 +1,397 @@
+// The page "Reconstruction from Many Hour Lines" through the window: its
+// table of lines, the fit, the marks, Apply, the printout and both
+// languages.
+#include "tests/support/window_fixture.h"
+
+#include "core/number_text.h"
+#include "gui/printing/qt_print_canvas.h"
+#include "reconstruction/many_lines_fit.h"
+
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cmath>
+#include <vector>
+
+class ManyLinesPageTest : public WindowTest {
+protected:
+    void SetUp() override
+    {
+        WindowTest::SetUp();
+        page = form->TabM5;
+        ShowPage(page);
+        QApplication::processEvents();
+        messages.clear();
+    }
+
+    // Types a text into a cell and leaves it, as its focus-lost check sees it.
+    void Enter(QLineEdit* cell, const char* text)
+    {
+        cell->setText(QString::fromUtf8(text));
+        Guarded([&] { page->CellExit(cell); });
+    }
+
+    // Types a line into row `row` key by key, which adds a row after the
+    // last, and leaves its cells.
+    void EnterLine(int row, double t, double a)
+    {
+        while (page->RowCount() <= row)
+            QTest::keyClicks(page->TimeCell(page->RowCount() - 1), "1");
+        for (const auto& [cell, text] : {std::pair{page->TimeCell(row), QString::number(t, 'f', 6)},
+                                         std::pair{page->AngleCell(row), QString::number(a, 'f', 4)}}) {
+            cell->clear();
+            QTest::keyClicks(cell, text);
+            Guarded([&] { page->CellExit(cell); });
+        }
+    }
+
+    void Calculate()
+    {
+        messages.clear();
+        Guarded([&] { page->LsqCalculateClick(); });
+    }
+
+    std::string Note(int row) const { return page->LsqLines->item(row, 5)->text().toStdString(); }
+
+    ManyLinesPage* page = nullptr;
+};
+
+namespace {
+
+// Lines 7:00 .. 17:00 of a vertical dial at latitude 50, deviation -20,
+// drawn for a zone 7 degrees east of the dial's meridian.
+std::vector<std::pair<double, double>> ZoneTimeDialLines()
+{
+    std::vector<std::pair<double, double>> lines;
+    for (double t = 7; t <= 17; t += 1.25)
+        lines.push_back({t, ModelLineAngle(t, -20, 50, -7)});
+    return lines;
+}
+
+} // namespace
+
+TEST_F(ManyLinesPageTest, StartsWithTheThreeLinesOfTheThreeLinePageAndOneEmptyRow)
+{
+    EXPECT_EQ(form->PanB3->indexOf(page), 4);
+    EXPECT_EQ(form->PanB3->tabText(4), " Reconstruction from Many Hour Lines ");
+    EXPECT_EQ(page->property("HelpContext").toInt(), 10);
+    ASSERT_EQ(page->RowCount(), 4);
+    const char* times[] = {"  6.0000", "  9.0000", " 12.0000"};
+    const char* angles[] = {"-59.5827", "-23.6936", "  4.9703"};
+    for (int row = 0; row < 3; ++row) {
+        EXPECT_EQ(Text(page->TimeCell(row)), times[row]);
+        EXPECT_EQ(Text(page->AngleCell(row)), angles[row]);
+        EXPECT_TRUE(page->UseCell(row)->isChecked());
+    }
+    EXPECT_TRUE(page->TimeCell(3)->text().isEmpty());
+    EXPECT_FALSE(page->TimeOf(3).has_value());
+    EXPECT_TRUE(page->LsqWithCorrection->isChecked());
+    EXPECT_FALSE(page->LsqApply->isEnabled());
+    EXPECT_EQ(page->LsqCalculate->text(), " Start &Calculation");
+    for (QWidget* control : std::initializer_list<QWidget*>{page->TimeCell(0), page->AngleCell(0), page->UseCell(0),
+                                                             page->LsqWithCorrection, page->LsqCalculate,
+                                                             page->LsqApply})
+        EXPECT_FALSE(control->toolTip().isEmpty()) << control->objectName().toStdString();
+}
+
+TEST_F(ManyLinesPageTest, TheStartLinesGiveTheThreeLinePagesAnswerAndSayThereIsNoSpread)
+{
+    Calculate();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Text(page->LsqDeclination), "  -20.00 deg");
+    EXPECT_EQ(Text(page->LsqLatitude), "   50.00 deg");
+    EXPECT_EQ(Text(page->LsqCorrection), "   -7.00 deg");
+    EXPECT_NE(Text(page->LsqNote).find("As many lines as unknowns"), std::string::npos);
+    EXPECT_EQ(Text(page->LsqDeclination).find("\xC2\xB1"), std::string::npos) << "no +- 0";
+    EXPECT_EQ(Text(page->LsqMirror),
+              "The same lines also fit a dial at latitude -50.00 deg, wall deviation 20.00 deg (southern hemisphere).");
+    EXPECT_TRUE(form->PrintResult1->isEnabled());
+    EXPECT_TRUE(page->LsqApply->isEnabled());
+
+    // The three-line page on the same lines.
+    ShowPage(form->TabM2);
+    Guarded([&] { form->TabM2->BitBtn2Click(); });
+    EXPECT_EQ(Text(form->TabM2->EDecl), "  -20.00 deg ");
+    EXPECT_EQ(Text(form->TabM2->ELat2), "   50.00 deg ");
+}
+
+TEST_F(ManyLinesPageTest, TypingIntoTheLastRowAddsTheNext)
+{
+    QTest::keyClicks(page->TimeCell(3), "15");
+    ASSERT_EQ(page->RowCount(), 5);
+    EXPECT_TRUE(page->TimeCell(4)->text().isEmpty());
+    EXPECT_EQ(page->TimeCell(4)->objectName(), "LsqTime5");
+    EXPECT_EQ(page->AngleCell(4)->objectName(), "LsqAngle5");
+    EXPECT_EQ(page->UseCell(4)->objectName(), "LsqUse5");
+    EXPECT_FALSE(page->AngleCell(4)->toolTip().isEmpty());
+    QTest::keyClicks(page->TimeCell(2), "3");
+    EXPECT_EQ(page->RowCount(), 5) << "only the last row adds one";
+    // A row with its time alone is no line yet.
+    Enter(page->TimeCell(3), "15");
+    EXPECT_EQ(page->TimeOf(3), 15.0);
+    EXPECT_FALSE(page->AngleOf(3).has_value());
+    Calculate();
+    EXPECT_EQ(Text(page->LsqCorrection), "   -7.00 deg");
+}
+
+TEST_F(ManyLinesPageTest, BadCellsKeepTheirValueAndSayWhy)
+{
+    struct Case {
+        bool time;
+        const char* text;
+        bool accepted;
+    };
+    const Case cases[] = {{true, "24", false},   {true, "0.99", false}, {true, "23", true},  {true, "1", true},
+                          {true, "x1", false},   {false, "180", true},  {false, "-180", true},
+                          {false, "180.01", false}, {false, "1.2.3", false}};
+    for (const Case& c : cases) {
+        QLineEdit* cell = c.time ? page->TimeCell(1) : page->AngleCell(1);
+        const std::optional<double> before = c.time ? page->TimeOf(1) : page->AngleOf(1);
+        const std::string shownBefore = Text(cell);
+        messages.clear();
+        Enter(cell, c.text);
+        const std::optional<double> after = c.time ? page->TimeOf(1) : page->AngleOf(1);
+        if (c.accepted) {
+            EXPECT_TRUE(messages.empty()) << c.text;
+            EXPECT_EQ(after, std::stod(c.text)) << c.text;
+        } else {
+            ASSERT_EQ(messages.size(), 1u) << c.text;
+            EXPECT_EQ(messages[0].text, GeneralText(20));
+            EXPECT_EQ(messages[0].caption, "Gnolvane - Error!");
+            EXPECT_EQ(messages[0].icon, MsgIcon::Error);
+            EXPECT_EQ(after, before) << c.text;
+            EXPECT_EQ(Text(cell), shownBefore) << c.text;
+        }
+    }
+    // An emptied cell is no 0: its row leaves the fit, without a message.
+    messages.clear();
+    Enter(page->AngleCell(2), "");
+    EXPECT_TRUE(messages.empty());
+    EXPECT_FALSE(page->AngleOf(2).has_value());
+    EXPECT_TRUE(page->AngleCell(2)->text().isEmpty());
+}
+
+TEST_F(ManyLinesPageTest, AWrongLineIsMarkedAndUntickingItGivesTheDialBack)
+{
+    const auto lines = ZoneTimeDialLines();
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        EnterLine(static_cast<int>(k), lines[k].first, lines[k].second + (k == 4 ? 3.0 : 0.0));
+    ASSERT_EQ(page->RowCount(), static_cast<int>(lines.size()) + 1);
+    Calculate();
+    ASSERT_TRUE(page->HasResult());
+    EXPECT_EQ(Note(4), "! does not fit");
+    for (int row : {0, 1, 2, 3, 5, 6, 7, 8})
+        EXPECT_EQ(Note(row), "") << row;
+    EXPECT_NE(Text(page->LsqNote).find("Lines that do not fit the others (marked !): 5."), std::string::npos)
+        << Text(page->LsqNote);
+    ASSERT_EQ(page->LsqPlot->Lines().size(), lines.size());
+    EXPECT_TRUE(page->LsqPlot->Lines()[4].DoesNotFit);
+
+    page->UseCell(4)->setChecked(false);
+    EXPECT_FALSE(page->HasResult()) << "a changed input takes the result away";
+    EXPECT_FALSE(form->PrintResult1->isEnabled());
+    EXPECT_TRUE(page->LsqPlot->Lines().empty());
+    Calculate();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Text(page->LsqDeclination), "  -20.00 \xC2\xB1 0.00 deg");
+    EXPECT_EQ(Text(page->LsqLatitude), "   50.00 \xC2\xB1 0.00 deg");
+    EXPECT_EQ(Text(page->LsqCorrection), "   -7.00 \xC2\xB1 0.00 deg");
+    EXPECT_EQ(Note(4), "") << "an unused line is never marked";
+    EXPECT_EQ(page->LsqLines->item(4, 3)->text().toStdString(), "   3.000") << "its residual is still shown";
+    EXPECT_FALSE(page->LsqPlot->Lines()[4].Used);
+    EXPECT_EQ(Text(page->LsqRms), "0.000 deg = 0.00 min");
+}
+
+TEST_F(ManyLinesPageTest, MeasuredLinesGiveValuesWithTheirStandardDeviation)
+{
+    // The lines of the dial read to a quarter of a degree, errors alternating.
+    auto lines = ZoneTimeDialLines();
+    for (std::size_t k = 0; k < lines.size(); ++k)
+        EnterLine(static_cast<int>(k), lines[k].first, lines[k].second + (k % 2 ? 0.25 : -0.25));
+    Calculate();
+    ASSERT_TRUE(page->Fit().has_value());
+    const ManyLinesFit& fit = *page->Fit();
+    EXPECT_TRUE(fit.HasSpread);
+    EXPECT_EQ(Text(page->LsqDeclination),
+              FormatFixed(8, 2, fit.D) + " \xC2\xB1 " + FormatFixed(4, 2, fit.SigmaD) + " deg");
+    EXPECT_GT(fit.SigmaD, 0.01);
+    EXPECT_NE(Text(page->LsqNote).find("\xC2\xB1 is one standard deviation."), std::string::npos);
+}
+
+TEST_F(ManyLinesPageTest, WithoutTheCorrectionTwoLinesAreEnoughAndTooFewAreReported)
+{
+    page->UseCell(2)->setChecked(false);
+    Calculate();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Too few lines in use! At least 3 are needed.");
+    EXPECT_FALSE(page->HasResult());
+
+    page->LsqWithCorrection->setChecked(false);
+    Calculate();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(Text(page->LsqCorrection), "not fitted");
+    EXPECT_FALSE(page->Fit()->HasSpread);
+}
+
+TEST_F(ManyLinesPageTest, LinesThatFitNoDialAreQuestioned)
+{
+    page->LsqWithCorrection->setChecked(false);
+    page->UseCell(2)->setChecked(false);
+    Enter(page->TimeCell(1), "6");
+    Enter(page->AngleCell(1), "-59.5827");
+    Calculate();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "Probably your input is wrong!");
+    EXPECT_FALSE(page->HasResult());
+}
+
+TEST_F(ManyLinesPageTest, ApplyTakesTheFittedDialToTheHourLinePage)
+{
+    form->TabM4->Rg4->SetItemIndex(2);
+    form->TabM4->Rg4Click();
+    ShowPage(page);
+    Calculate();
+    messages.clear();
+    page->LsqApply->click();
+    EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(form->PanB3->currentWidget(), form->TabM4);
+    EXPECT_EQ(form->TabM4->Rg4->ItemIndex(), 1);
+    EXPECT_TRUE(form->TabM4->ChBLKorr->isChecked());
+    // The lines were read to four places, so the dial comes back to about
+    // the fourth place; the fields take what the fit gives.
+    const ManyLinesFit& fit = *page->Fit();
+    EXPECT_NEAR(fit.Phi, 50, 2e-4);
+    EXPECT_NEAR(fit.D, -20, 2e-4);
+    EXPECT_NEAR(fit.L, -7, 2e-4);
+    EXPECT_EQ(Text(form->TabM4->EdLat), FormatFixed(8, 4, fit.Phi));
+    EXPECT_EQ(Text(form->TabM4->EdDekl), FormatFixed(8, 4, fit.D));
+    EXPECT_EQ(Text(form->TabM4->EdLong), FormatFixed(8, 4, -15 + fit.L));
+    EXPECT_EQ(form->State.DialData.ZoneMeridian, -15);
+    // The hour-line table draws the measured lines again: 9:00 on row 7.
+    EXPECT_EQ(Cell(0, 7), "9:00");
+    EXPECT_NEAR(std::stod(Cell(1, 7)), -23.6936, 5e-4);
+    EXPECT_EQ(Cell(0, 4), "6:00");
+    EXPECT_NEAR(std::stod(Cell(1, 4)), -59.5827, 5e-4);
+    EXPECT_EQ(Cell(0, 10), "12:00");
+    EXPECT_NEAR(std::stod(Cell(1, 10)), 4.9703, 5e-4);
+
+    ShowPage(page);
+    page->LsqWithCorrection->setChecked(false);
+    Calculate();
+    page->LsqApply->click();
+    EXPECT_FALSE(form->TabM4->ChBLKorr->isChecked());
+    EXPECT_EQ(form->State.DialData.Latitude, page->Fit() ? std::round(page->Fit()->Phi * 1e4) / 1e4 : 0);
+}
+
+TEST_F(ManyLinesPageTest, FollowsTheLanguageSwitchWithItsResults)
+{
+    Calculate();
+    form->GErman1->trigger();
+    EXPECT_EQ(form->PanB3->tabText(4), " Rekonstruktion aus vielen Stundenlinien ");
+    EXPECT_EQ(Text(page->LsqTitle), "Rekonstruktion aus vielen Stundenlinien");
+    EXPECT_EQ(page->LsqLines->horizontalHeaderItem(0)->text().toStdString(), "Zeit [h]");
+    EXPECT_EQ(page->LsqCalculate->text(), " &Berechnung");
+    EXPECT_EQ(page->LsqApply->text(), "Auf der Seite Stundenlinien verwenden");
+    EXPECT_EQ(Text(page->LsqDeclinationLabel), "Wandabweichung :       ");
+    EXPECT_EQ(Text(page->LsqDeclination), "  -20.00 Grad");
+    EXPECT_NE(Text(page->LsqNote).find("So viele Linien wie Unbekannte"), std::string::npos);
+    EXPECT_NE(page->TimeCell(0)->toolTip().indexOf("Dezimalstunden"), -1);
+
+    form->English1->trigger();
+    EXPECT_EQ(form->PanB3->tabText(4), " Reconstruction from Many Hour Lines ");
+    EXPECT_EQ(Text(page->LsqDeclination), "  -20.00 deg");
+    EXPECT_NE(page->TimeCell(0)->toolTip().indexOf("decimal hours"), -1);
+}
+
+TEST_F(ManyLinesPageTest, ThePlotIsLargeEnoughAndRedrawnOnEachCalculation)
+{
+    EXPECT_GE(page->LsqPlot->width(), 380);
+    EXPECT_GE(page->LsqPlot->height(), 380);
+    EXPECT_TRUE(page->LsqPlot->Lines().empty());
+    Calculate();
+    ASSERT_EQ(page->LsqPlot->Lines().size(), 3u);
+    for (const PlotLine& line : page->LsqPlot->Lines())
+        EXPECT_NEAR(line.Measured, line.Fitted, 1e-3);
+    // A fourth line far off: its fitted line shows beside it.
+    EnterLine(3, 15, 60);
+    Calculate();
+    ASSERT_EQ(page->LsqPlot->Lines().size(), 4u);
+    const QImage image = page->LsqPlot->grab().toImage();
+    int black = 0, blue = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            black += c.red() < 60 && c.green() < 60 && c.blue() < 60;
+            blue += c.blue() > 150 && c.red() < 100;
+        }
+    EXPECT_GT(black, 300) << "the measured lines";
+    EXPECT_GT(blue, 100) << "the fitted line beside the wrong one";
+}
+
+class ManyLinesPrintTest : public ManyLinesPageTest {
+protected:
+    void SetUp() override
+    {
+        ManyLinesPageTest::SetUp();
+        pdf_ = dir_.filePath("out.pdf");
+        previous_ = SetPrinterDialogRunner([this](QWidget*, QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf_);
+            printer.setPageSize(QPageSize(QPageSize::A4));
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        SetPrinterDialogRunner(previous_);
+        ManyLinesPageTest::TearDown();
+    }
+    QString PdfText() const
+    {
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {"-layout", pdf_, "-"});
+        pdftotext.waitForFinished();
+        return QString::fromUtf8(pdftotext.readAllStandardOutput());
+    }
+
+    QTemporaryDir dir_;
+    QString pdf_;
+    PrinterDialogRunner previous_;
+};
+
+TEST_F(ManyLinesPrintTest, PrintResultPrintsTheResultsAndTheLinesWithTheirResiduals)
+{
+    EXPECT_FALSE(form->PrintResult1->isEnabled());
+    page->LsqWithCorrection->setChecked(false);
+    Calculate();
+    ASSERT_TRUE(form->PrintResult1->isEnabled());
+    form->PrintResult1->trigger();
+    const TextList& lines = page->ReportLines;
+    ASSERT_GE(lines.size(), 14u);
+    EXPECT_EQ(lines[0], "Reconstruction from Many Hour Lines");
+    EXPECT_EQ(lines[1], "Input Values:");
+    EXPECT_EQ(lines[3].substr(0, 23), "   6.0000      -59.5827");
+    EXPECT_EQ(lines[5].substr(0, 23), "  12.0000        4.9703");
+    EXPECT_EQ(lines[7], "Solution :");
+    EXPECT_EQ(lines[8], "Wall deviation :       " + Text(page->LsqDeclination));
+    EXPECT_EQ(lines[9], "Latitude of Sundial :  " + Text(page->LsqLatitude));
+    EXPECT_EQ(lines[10], "Longitude Correction : not fitted");
+    EXPECT_EQ(lines[11], "RMS residual :         " + Text(page->LsqRms));
+    EXPECT_EQ(lines[12], "\xC2\xB1 is one standard deviation.");
+    EXPECT_EQ(lines.back(), Text(page->LsqMirror));
+    const QString text = PdfText();
+    EXPECT_TRUE(text.contains("Solution :")) << text.toStdString();
+    EXPECT_TRUE(text.contains("Resid. [deg]")) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromStdString(Text(page->LsqLatitude)).trimmed())) << text.toStdString();
+
+    // Switching away and back keeps the result printable; a change does not.
+    ShowPage(form->TabM1);
+    ShowPage(page);
+    EXPECT_TRUE(form->PrintResult1->isEnabled());
+    Enter(page->AngleCell(0), "-59");
+    EXPECT_FALSE(form->PrintResult1->isEnabled());
+}
