@@ -52,4 +52,5 @@ const LangText ManyLinesTexts[ManyLinesTextCount] = {
      "Wandabweichung und mit L die Länge = Zonenmeridian + L; dort wird gerechnet.",
      "Takes the fitted dial to the page Angles of Hour-Lines: vertical dial, latitude, declination and, "
      "with L, longitude = zone meridian + L; it calculates there."},
+    {"32", "Viele Stundenlinien", "Many Hour Lines"},
 };

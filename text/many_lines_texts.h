@@ -9,7 +9,7 @@ enum ManyLinesTextRow {
     ManyColumnResidualMinutes, ManyColumnNote, ManyDoesNotFit, ManyWithCorrection, ManyApply, ManyRmsCaption,
     ManyRmsValue, ManyDegrees, ManyNoSpread, ManyTooClose, ManyMirror, ManyTooFewLines, ManyLinesMarked,
     ManyPlotCaption, ManyPlotEmpty, ManyLinesHeading, ManyYes, ManyNo, ManyNotFitted, ManySigmaNote,
-    ManyTipTime, ManyTipAngle, ManyTipUse, ManyTipWithCorrection, ManyTipCalculate, ManyTipApply,
+    ManyTipTime, ManyTipAngle, ManyTipUse, ManyTipWithCorrection, ManyTipCalculate, ManyTipApply, ManyTab,
     ManyLinesTextCount
 };
 

@@ -56,8 +56,8 @@ TForm1::TForm1()
     PanB3->setObjectName("PanB3");
     SetTag(PanB3, 25);
     PanB3->setProperty("HelpContext", 5);
-    // Five tabs are wider than the window: all stay in sight, shortened,
-    // rather than some hidden behind scroll arrows.
+    // Five tabs may be wider than the window in German: all stay in sight,
+    // shortened where they must be, rather than some behind scroll arrows.
     PanB3->setUsesScrollButtons(false);
     PanB3->setElideMode(Qt::ElideRight);
     setCentralWidget(PanB3);

@@ -404,7 +404,8 @@ void ManyLinesPage::SetTabTitle()
         if (auto* tabs = qobject_cast<QTabWidget*>(up)) {
             const int index = tabs->indexOf(this);
             if (index >= 0) {
-                tabs->setTabText(index, " " + Tr(ManyTitle) + " ");
+                // A short caption, so that the five tabs fit the window.
+                tabs->setTabText(index, " " + Tr(ManyTab) + " ");
                 tabs->setTabToolTip(index, Tr(ManyTitle));
             }
             return;
