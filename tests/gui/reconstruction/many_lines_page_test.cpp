@@ -77,7 +77,8 @@ std::vector<std::pair<double, double>> ZoneTimeDialLines()
 TEST_F(ManyLinesPageTest, StartsWithTheThreeLinesOfTheThreeLinePageAndOneEmptyRow)
 {
     EXPECT_EQ(form->PanB3->indexOf(page), 4);
-    EXPECT_EQ(form->PanB3->tabText(4), " Reconstruction from Many Hour Lines ");
+    EXPECT_EQ(form->PanB3->tabText(4), " Many Hour Lines ");
+    EXPECT_EQ(form->PanB3->tabToolTip(4), "Reconstruction from Many Hour Lines");
     EXPECT_EQ(page->property("HelpContext").toInt(), 10);
     ASSERT_EQ(page->RowCount(), 4);
     const char* times[] = {"  6.0000", "  9.0000", " 12.0000"};
@@ -291,7 +292,8 @@ TEST_F(ManyLinesPageTest, FollowsTheLanguageSwitchWithItsResults)
 {
     Calculate();
     form->GErman1->trigger();
-    EXPECT_EQ(form->PanB3->tabText(4), " Rekonstruktion aus vielen Stundenlinien ");
+    EXPECT_EQ(form->PanB3->tabText(4), " Viele Stundenlinien ");
+    EXPECT_EQ(form->PanB3->tabToolTip(4), "Rekonstruktion aus vielen Stundenlinien");
     EXPECT_EQ(Text(page->LsqTitle), "Rekonstruktion aus vielen Stundenlinien");
     EXPECT_EQ(page->LsqLines->horizontalHeaderItem(0)->text().toStdString(), "Zeit [h]");
     EXPECT_EQ(page->LsqCalculate->text(), " &Berechnung");
@@ -302,7 +304,8 @@ TEST_F(ManyLinesPageTest, FollowsTheLanguageSwitchWithItsResults)
     EXPECT_NE(page->TimeCell(0)->toolTip().indexOf("Dezimalstunden"), -1);
 
     form->English1->trigger();
-    EXPECT_EQ(form->PanB3->tabText(4), " Reconstruction from Many Hour Lines ");
+    EXPECT_EQ(form->PanB3->tabText(4), " Many Hour Lines ");
+    EXPECT_EQ(form->PanB3->tabToolTip(4), "Reconstruction from Many Hour Lines");
     EXPECT_EQ(Text(page->LsqDeclination), "  -20.00 deg");
     EXPECT_NE(page->TimeCell(0)->toolTip().indexOf("decimal hours"), -1);
 }
