@@ -134,7 +134,8 @@ TEST_F(DialAnglesTest, StartUpDialTakesItsValuesFromItsParameters)
     EXPECT_NEAR(FindLine(set, 9, 0)->Angle, -29.0773, 5e-5);
 }
 
-// Construction values of the examples; each of mends 4 and 5 with its case.
+// Construction values of the examples, and of the faces whose sub-style or
+// shadow hour a plain formula gets wrong.
 TEST_F(DialAnglesTest, ConstructionValues)
 {
     struct Case {
@@ -150,9 +151,9 @@ TEST_F(DialAnglesTest, ConstructionValues)
         {"polar dial", {'i', 47.25, 0, 47.25}, Unchecked, 0, 0, 0, Unchecked, 1e-9},
         {"east wall", {'v', 47.25, -90, 0}, Unchecked, -90, 0, 137.25, 0, 1e-6},
         {"west wall", {'v', 47.25, 90, 0}, Unchecked, 90, 0, -137.25, 0, 1e-6},
-        {"sub-style of a downward face (mend 4)", {'i', 45, 20, 150}, Unchecked, Unchecked, Unchecked, 132.536,
+        {"sub-style of a downward face points by the style, not by the latitude", {'i', 45, 20, 150}, Unchecked, Unchecked, Unchecked, 132.536,
          Unchecked, 5e-4},
-        {"south wall south of the equator (mend 4)", {'v', -35, 0, 0}, Unchecked, 0, -55, 180, 0, 1e-9},
+        {"south wall south of the equator, no declination to divide by", {'v', -35, 0, 0}, Unchecked, 0, -55, 180, 0, 1e-9},
         // The sub-style runs level across the face: its side follows the
         // plane's declination, not the rounding of 90 - arctan(0).
         {"level sub-style, wall at the equator", {'v', 0, 30, 0}, Unchecked, Unchecked, -60, 90, 0, 1e-6},
@@ -160,8 +161,8 @@ TEST_F(DialAnglesTest, ConstructionValues)
          -90, 0, 1e-6},
         {"level sub-style, level face turned east", {'i', 47.25, -90, 0}, Unchecked, Unchecked, 47.25, 90,
          Unchecked, 1e-6},
-        {"equatorial face (mend 5)", {'i', 47.25, 180, 42.75}, Unchecked, 0, 90, Unchecked, Unchecked, 1e-9},
-        {"equatorial face, 0/0 (mend 5)", {'i', 48, 180, 42}, Unchecked, 0, 90, Unchecked, Unchecked, 1e-9},
+        {"equatorial face: the normal along the axis has no sub-style", {'i', 47.25, 180, 42.75}, Unchecked, 0, 90, Unchecked, Unchecked, 1e-9},
+        {"equatorial face, 0/0 taken as noon", {'i', 48, 180, 42}, Unchecked, 0, 90, Unchecked, Unchecked, 1e-9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,7 +180,8 @@ TEST_F(DialAnglesTest, ConstructionValues)
     }
 }
 
-// Hour-line angles of the examples; each of mends 1 to 3 with its case.
+// Hour-line angles of the examples, and of the lines whose side or noon a
+// plain formula gets wrong.
 TEST_F(DialAnglesTest, LineAngles)
 {
     struct Case {
@@ -204,10 +206,10 @@ TEST_F(DialAnglesTest, LineAngles)
         {"horizontal south 9:00", {'h', -47.25, 0, 0}, 9, 0, -36.2907, 5e-5},
         {"inclining 9:00", inclining, 9, 0, -20.2573, 5e-5},
         {"inclining 11:30", inclining, 11, 30, -15.7545, 5e-5},
-        {"inclining noon (mend 3)", inclining, 12, 0, -14.7999, 5e-5},
+        {"inclining noon line is the noon-line angle N", inclining, 12, 0, -14.7999, 5e-5},
         {"inclining 12:30", inclining, 12, 30, -13.7410, 5e-5},
-        {"downward face 5:00 (mend 1)", {'i', 40, 180, 150}, 5, 0, 32.9458, 5e-5},
-        {"noon line near 180, 19:00 (mend 2)", {'i', 45, 0, 10}, 19, 0, 64.9601, 5e-5},
+        {"downward face 5:00, N turned by the face", {'i', 40, 180, 150}, 5, 0, 32.9458, 5e-5},
+        {"noon line near 180, 19:00 on its side of N", {'i', 45, 0, 10}, 19, 0, 64.9601, 5e-5},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

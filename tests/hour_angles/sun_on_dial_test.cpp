@@ -84,7 +84,8 @@ TEST(SunPeriodsText, BothFormsAndTheEmptyState)
     EXPECT_EQ(SunPeriodsText({{-120, -112}, {100, 150}}), "  4:00 -  4:32;  18:40 - 22:00");
 }
 
-// Every example, and each mend of the sun-on-dial hours with its case.
+// The periods of sun on typical faces, and the cases where the envelope of
+// the year is easy to get wrong.
 TEST(SunOnDial, Texts)
 {
     struct Case {
@@ -110,17 +111,17 @@ TEST(SunOnDial, Texts)
         {"wall at the north pole", 90, 0, 90, "  6:00 -  18:00"},
         {"north wall with midnight sun", 80, 180, 90, "  0:00 -  6:18;  17:42 - 24:00"},
         // A day with the sun on the face's side all day is lit from sunrise
-        // to sunset (a), and periods that meet are one (d).
-        {"north wall at 20 (a, d)", 20, 180, 90, "  5:24 -  18:36"},
-        // Days without sun take no part (b); the face is an equator plane (e).
-        {"downward equator face (b, e)", 40, 0, 130, "  6:00 -  18:00"},
-        // The second period ends at its own latest end (c).
-        {"downward face, two periods (c)", 16.27, -2.75, 168.83, "  5:57 -  6:54;  17:10 - 17:57"},
-        // No sun on any day (f).
-        {"downward level face (f)", 47.25, 0, 180, " ----"},
-        {"downward level face at the equator (f)", 0, 0, 180, " ----"},
-        {"downward level face at the north pole (f)", 90, 0, 180, " ----"},
-        {"downward level face at the south pole (f)", -90, 0, 180, " ----"},
+        // to sunset, and periods that meet are one.
+        {"north wall at 20", 20, 180, 90, "  5:24 -  18:36"},
+        // Days without sun take no part; the face lies in the equator plane.
+        {"downward equator face", 40, 0, 130, "  6:00 -  18:00"},
+        // The second period ends at its own latest end, not the first's.
+        {"downward face, two periods", 16.27, -2.75, 168.83, "  5:57 -  6:54;  17:10 - 17:57"},
+        // No sun on any day.
+        {"downward level face", 47.25, 0, 180, " ----"},
+        {"downward level face at the equator", 0, 0, 180, " ----"},
+        {"downward level face at the north pole", 90, 0, 180, " ----"},
+        {"downward level face at the south pole", -90, 0, 180, " ----"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(SunOnDial(c.phi, c.D, c.z).Text, c.text) << c.name;

@@ -150,14 +150,11 @@ TEST(HourLineComputationSweep, FineGridGivesFiniteAnglesAndTexts)
                         const std::string sunOn = SunOnDial(latitude, plane, tilt).Text;
                         ASSERT_TRUE(TextIsFinite(sunOn)) << where << ": " << sunOn;
 
-                        // The construction data computes by formulas of its own and may
-                        // stop at a floating-point fault, which the print command reports.
-                        try {
-                            for (const std::string& line : BuildConstructionDataForDial(dial, Language::English))
-                                ASSERT_TRUE(TextIsFinite(line)) << where << ": " << line;
-                        } catch (const FloatingPointFault& fault) {
-                            ASSERT_TRUE(IsFaultText(fault.what())) << where;
-                        }
+                        // The construction data computes by formulas of its own; guarded
+                        // at the poles and where the style meets the face, it neither
+                        // faults nor shows a non-finite number.
+                        for (const std::string& line : BuildConstructionDataForDial(dial, Language::English))
+                            ASSERT_TRUE(TextIsFinite(line)) << where << ": " << line;
                     }
                 }
             }
