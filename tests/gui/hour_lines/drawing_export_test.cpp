@@ -7,6 +7,7 @@
 #include "gui/hour_lines/dial_sheet.h"
 #include "gui/hour_lines/sheet_dxf.h"
 #include "gui/printing/qt_print_canvas.h"
+#include "tests/gui/hour_lines/drawing_fixture.h"
 #include "tests/support/window_fixture.h"
 #include "text/drawing_export_texts.h"
 
@@ -35,37 +36,14 @@
 
 namespace {
 
-class DrawingExportTest : public WindowTest {
+// The drawing window's fixture, with the coordinates window and a file
+// dialog that remembers what it was asked.
+class DrawingExportTest : public drawing_test::DrawingWindowTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(dir_.isValid());
-        WindowTest::SetUp();
-        form->PanB3->setCurrentWidget(form->TabM4);
-        messages.clear();
-    }
-
-    void TearDown() override
-    {
-        WindowTest::TearDown();
-        SetPrinterDialogRunner(nullptr);
-        SetSaveFileChooser(nullptr);
-    }
-
     void Enter(QLineEdit* field, double value)
     {
-        field->setText(QString::number(value));
-        form->TabM4->EdExit4(field);
+        DrawingWindowTest::Enter(field, value);
         form->TabM4->BitBtnCalc->click();
-    }
-
-    DialDrawingWindow& OpenDrawing()
-    {
-        form->TabM4->BitBtnCalc->click();
-        form->TabM4->BitBtnDraw->click();
-        QApplication::processEvents();
-        EXPECT_FALSE(form->TabM4->DrawingWindow.isNull());
-        return *form->TabM4->DrawingWindow;
     }
 
     CoordinatesWindow& OpenCoordinates(DialDrawingWindow& drawing)
@@ -86,15 +64,10 @@ protected:
         });
     }
 
-    QString Path(const QString& name) const { return dir_.filePath(name); }
-
     struct Asked {
         QWidget* Parent = nullptr;
         QString Caption, Suggested, Filter;
     } asked_;
-
-private:
-    QTemporaryDir dir_;
 };
 
 // What dxflib's reader finds in a file.
