@@ -11,5 +11,6 @@
 #define IDH_TWO_HOUR_LINES 7
 #define IDH_THREE_HOUR_LINES 8
 #define IDH_METHOD_EQUINOXES 9
+#define IDH_DOCUMENTS 14
 
 #endif

@@ -47,6 +47,7 @@ const ContextCase ContextPages[] = {
     {IDH_TWO_HOUR_LINES, "two_lines.html"},
     {IDH_THREE_HOUR_LINES, "three_lines.html"},
     {IDH_METHOD_EQUINOXES, "equinoxes.html"},
+    {IDH_DOCUMENTS, "documents.html"},
 };
 
 std::string PathOf(const HelpFileCase& file)
@@ -167,8 +168,8 @@ TEST_P(HelpFileTest, EveryLinkAndPictureOfEveryPageIsInTheFile)
                 << name << " refers to missing " << target;
         }
     }
-    EXPECT_EQ(pages, 12);
-    EXPECT_GT(references, 12 * 2);
+    EXPECT_EQ(pages, 13);
+    EXPECT_GT(references, 13 * 2);
 }
 
 TEST_P(HelpFileTest, PicturesArePng)
@@ -215,7 +216,7 @@ TEST(HelpFilePairs, EnglishAndGermanCoverTheSameTopics)
     for (const std::string& name : german.Names())
         if (name.rfind("/de/", 0) == 0) germanPages.insert(name.substr(4));
     EXPECT_EQ(englishPages, germanPages);
-    EXPECT_EQ(englishPages.size(), 12u);
+    EXPECT_EQ(englishPages.size(), 13u);
 }
 
 // Files that are not help files: the reader stays closed or finds nothing,
@@ -284,7 +285,7 @@ TEST_F(DamagedFileTest, NonHelpFilesGiveNoTopics)
     // The complete copy is fine, so the cases above fail for what is missing.
     const ChmArchive copy(Write("copy.chm", real));
     EXPECT_TRUE(copy.IsOpen());
-    EXPECT_EQ(copy.ContextTopics().size(), 5u);
+    EXPECT_EQ(copy.ContextTopics().size(), 6u);
 }
 
 TEST(ChmArchiveTest, UnknownNamesAndContextsAreNotFound)
