@@ -9,8 +9,6 @@
 
 #include <QCheckBox>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -26,38 +24,10 @@ namespace {
 QString Tr(int row) { return QString::fromStdString(DrawingText(row)); }
 QString ExportTr(int row) { return QString::fromStdString(TextOf(ExportTexts, row)); }
 
-QString AskForFile(QWidget* parent, const QString& caption, const QString& suggestedName, const QString& filter)
-{
-    return QFileDialog::getSaveFileName(parent, caption, suggestedName, filter);
-}
-
-SaveFileChooser& Chooser()
-{
-    static SaveFileChooser chooser = AskForFile;
-    return chooser;
-}
-
 // The screen shows the sheet with its paper edge on a grey ground.
 constexpr int ViewPadding = 10;
 
 } // namespace
-
-SaveFileChooser SetSaveFileChooser(SaveFileChooser chooser)
-{
-    SaveFileChooser previous = Chooser();
-    Chooser() = chooser ? std::move(chooser) : SaveFileChooser(AskForFile);
-    return previous;
-}
-
-QString ChooseSaveFile(QWidget* parent, const QString& buttonText, const QString& filter, const QString& suffix)
-{
-    QString caption = buttonText;
-    caption.remove(QStringLiteral("..."));
-    QString name = Chooser()(parent, caption, QStringLiteral("sundial.") + suffix, filter);
-    if (!name.isEmpty() && QFileInfo(name).suffix().isEmpty())
-        name += QLatin1Char('.') + suffix;
-    return name;
-}
 
 DialView::DialView(QWidget* parent) : QWidget(parent)
 {
@@ -90,7 +60,8 @@ void DialView::paintEvent(QPaintEvent*)
     PaintSheet(painter, *sheet_, 1.0 / scale);
 }
 
-DialDrawingWindow::DialDrawingWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+DialDrawingWindow::DialDrawingWindow(QWidget* parent, const DrawingOptions& options)
+    : QWidget(parent, Qt::Window), options_(options)
 {
     setObjectName("DialDrawingWindow");
     // The main window alone decides when the program ends.
@@ -118,14 +89,14 @@ DialDrawingWindow::DialDrawingWindow(QWidget* parent) : QWidget(parent, Qt::Wind
         grid->addWidget(label, row, 0);
         grid->addWidget(box, row, 1);
     };
-    field("DrawWidthLabel", WidthLabel, "DrawWidth", FaceWidth, 10, 10000, 0);
-    field("DrawHeightLabel", HeightLabel, "DrawHeight", FaceHeight, 10, 10000, 1);
+    field("DrawWidthLabel", WidthLabel, "DrawWidth", FaceWidth, MinFaceSize, MaxFaceSize, 0);
+    field("DrawHeightLabel", HeightLabel, "DrawHeight", FaceHeight, MinFaceSize, MaxFaceSize, 1);
     FootCentred = new QCheckBox(this);
     FootCentred->setObjectName("DrawFootCentred");
     grid->addWidget(FootCentred, 2, 0, 1, 2);
-    field("DrawFootXLabel", FootXLabel, "DrawFootX", FootX, 0, 10000, 3);
-    field("DrawFootYLabel", FootYLabel, "DrawFootY", FootY, 0, 10000, 4);
-    field("DrawGnomonLabel", GnomonLabel, "DrawGnomon", GnomonLength, 1, 5000, 5);
+    field("DrawFootXLabel", FootXLabel, "DrawFootX", FootX, 0, MaxFaceSize, 3);
+    field("DrawFootYLabel", FootYLabel, "DrawFootY", FootY, 0, MaxFaceSize, 4);
+    field("DrawGnomonLabel", GnomonLabel, "DrawGnomon", GnomonLength, MinGnomonLength, MaxGnomonLength, 5);
 
     side->addSpacing(12);
     const auto button = [this, side](const char* name, QStyle::StandardPixmap icon) {
@@ -151,12 +122,14 @@ DialDrawingWindow::DialDrawingWindow(QWidget* parent) : QWidget(parent, Qt::Wind
             if (!showing_) {
                 ReadInputs();
                 Refresh();
+                emit OptionsChanged();
             }
         });
     connect(FootCentred, &QCheckBox::toggled, this, [this] {
         if (!showing_) {
             ReadInputs();
             Refresh();
+            emit OptionsChanged();
         }
     });
     connect(PrintButton, &QPushButton::clicked, this, [this] { PrintClick(); });

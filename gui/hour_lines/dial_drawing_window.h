@@ -10,6 +10,7 @@
 
 #include "hour_angles/dial_geometry.h"
 #include "gui/hour_lines/dial_sheet.h"
+#include "gui/shared/file_choosers.h"
 #include "gui/shared/language_follower.h"
 
 class CoordinatesWindow;
@@ -17,19 +18,6 @@ class QCheckBox;
 class QDoubleSpinBox;
 class QLabel;
 class QPushButton;
-
-// Asks for the name of a file to save; an empty name means cancelled.
-using SaveFileChooser = std::function<QString(QWidget* parent, const QString& caption, const QString& suggestedName,
-                                              const QString& filter)>;
-
-// Installs another chooser (tests answer it themselves; nullptr restores the
-// file dialog) and returns the one that was installed before.
-SaveFileChooser SetSaveFileChooser(SaveFileChooser chooser);
-
-// Asks the installed chooser for a file to save, captioned with the text of
-// the button pressed (without "..."), suggesting sundial.<suffix>; a name
-// without a suffix gets `suffix`. Empty when cancelled.
-QString ChooseSaveFile(QWidget* parent, const QString& buttonText, const QString& filter, const QString& suffix);
 
 // The sheet fitted into the widget.
 class DialView : public QWidget {
@@ -44,10 +32,14 @@ private:
     const DialSheet* sheet_ = nullptr;
 };
 
+// What the option fields accept, in millimetres; the foot stays on the face.
+inline constexpr double MinFaceSize = 10, MaxFaceSize = 10000;
+inline constexpr double MinGnomonLength = 1, MaxGnomonLength = 5000;
+
 class DialDrawingWindow : public QWidget, public LanguageFollower {
     Q_OBJECT
 public:
-    explicit DialDrawingWindow(QWidget* parent = nullptr);
+    explicit DialDrawingWindow(QWidget* parent = nullptr, const DrawingOptions& options = DrawingOptions());
 
     // Draws this dial from now on.
     void SetDial(const DialParameters& dial);
@@ -80,6 +72,10 @@ public:
                 *CoordinatesButton = nullptr;
     DialView* View = nullptr;
     QPointer<CoordinatesWindow> Coordinates;
+
+signals:
+    // The user changed an option.
+    void OptionsChanged();
 
 private:
     void ReadInputs();

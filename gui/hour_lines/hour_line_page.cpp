@@ -3,6 +3,7 @@
 #include "core/number_text.h"
 #include "gui/hour_lines/dial_drawing_window.h"
 #include "gui/printing/qt_print_canvas.h"
+#include "gui/shared/file_choosers.h"
 #include "gui/shared/controls.h"
 #include "gui/shared/messages.h"
 #include "gui/shared/number_fields.h"
@@ -11,6 +12,8 @@
 #include "hour_angles/sun_on_dial.h"
 #include "printing/construction_data.h"
 #include "printing/reports.h"
+#include "text/document_texts.h"
+#include "text/drawing_export_texts.h"
 #include "text/texts.h"
 
 #include <QAction>
@@ -21,6 +24,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSaveFile>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -63,6 +67,13 @@ HourLinePage::HourLinePage(const PageServices& services, QWidget* parent)
     BuildControls();
     for (QLineEdit* edit : {EdLat, EdLong, EdZon, EdDekl, EdInkl})
         services_.Fields.Add(edit, [this](QLineEdit* field) { EdExit4(field); });
+    Relabel();
+}
+
+void HourLinePage::Relabel()
+{
+    SaveCsv1->setText(Text(TextOf(DocumentTexts, DocSaveCsv)));
+    SaveCsv1->setToolTip(Text(TextOf(DocumentTexts, DocCsvTip)));
 }
 
 void HourLinePage::BuildControls()
@@ -201,6 +212,13 @@ void HourLinePage::BuildControls()
     copy->setShortcutContext(Qt::WidgetShortcut);
     StrGrWinkel->addAction(copy);
     connect(copy, &QAction::triggered, StrGrWinkel, &StringGrid::CopySelection);
+    SaveCsv1 = new QAction(StrGrWinkel);
+    SaveCsv1->setObjectName("SaveCsv1");
+    // Labelled by Relabel, also where it stands in the File menu.
+    SaveCsv1->setProperty("OwnText", true);
+    SaveCsv1->setEnabled(false);
+    StrGrWinkel->addAction(SaveCsv1);
+    connect(SaveCsv1, &QAction::triggered, this, [this] { Guarded([this] { SaveTableCsvClick(); }); });
     tableRow->addWidget(StrGrWinkel, 1);
 
     setTabOrder(Rg4, ChBLKorr);
@@ -294,8 +312,25 @@ void HourLinePage::BitBtnCalculate()
 
     BitBtnDruck->setEnabled(true);
     BitBtnDraw->setEnabled(true);
+    SaveCsv1->setEnabled(true);
     services_.ResultShown();
     UpdateDialDrawing();
+}
+
+void HourLinePage::ShowNoResult()
+{
+    StrGrWinkel->clearContents();
+    for (int column = 0; column < GridColumns; ++column)
+        StrGrWinkel->SetCell(column, 0, QString());
+    Memo1->clear();
+    sunOnText_.clear();
+    Lvon->setText(QStringLiteral(" ----"));
+    calculated_ = DialParameters();
+    for (QWidget* control : std::initializer_list<QWidget*>{BitBtnDruck, BitBtnDraw})
+        control->setEnabled(false);
+    SaveCsv1->setEnabled(false);
+    if (DrawingWindow)
+        DrawingWindow->close();
 }
 
 void HourLinePage::ShowConstructionValues(const DialAngleSet& angles)
@@ -362,6 +397,7 @@ void HourLinePage::EdExit4(QLineEdit* field)
         }
     } else {
         state_.DialData.*(input->value) = value;
+        services_.InputsChanged();
     }
     field->setText(Text(FormatFixed(input->width, input->decimals, state_.DialData.*(input->value))));
     if (accepted)
@@ -373,8 +409,10 @@ void HourLinePage::Rg4Click()
     const DialType previous = state_.Type;
     state_.Type = DialTypeFromIndex(Rg4->ItemIndex());
     lUhrtyp2->setText(Text(GeneralText(6 + DialTypeIndex(state_.Type))));
-    if (state_.Type != previous)
+    if (state_.Type != previous) {
+        services_.InputsChanged();
         BitBtnCalculate();
+    }
 
     const auto paint = [](QLineEdit* edit, bool editable) {
         QPalette palette = edit->palette();
@@ -388,21 +426,20 @@ void HourLinePage::Rg4Click()
 void HourLinePage::cLinPstClick(QComboBox* box)
 {
     const int index = box->currentIndex();
+    bool changed = false;
     if (box == cLinPst) {
-        if (index != state_.DialData.IntervalIndex) {
-            state_.DialData.IntervalIndex = static_cast<std::uint8_t>(index);
-            BitBtnCalculate();
-        }
+        changed = index != state_.DialData.IntervalIndex;
+        state_.DialData.IntervalIndex = static_cast<std::uint8_t>(index);
     } else if (box == cStart) {
-        if (index + 1 != state_.StartHour) {
-            state_.StartHour = index + 1;
-            BitBtnCalculate();
-        }
+        changed = index + 1 != state_.StartHour;
+        state_.StartHour = index + 1;
     } else if (box == cEnd) {
-        if (index + 1 != state_.EndHour) {
-            state_.EndHour = index + 1;
-            BitBtnCalculate();
-        }
+        changed = index + 1 != state_.EndHour;
+        state_.EndHour = index + 1;
+    }
+    if (changed) {
+        services_.InputsChanged();
+        BitBtnCalculate();
     }
 }
 
@@ -412,8 +449,10 @@ void HourLinePage::ChBLKorrClick()
     const bool previous = d.LongCorrection;
     d.LongCorrection = ChBLKorr->isChecked();
     PLang2->setVisible(d.LongCorrection);
-    if (d.LongCorrection != previous)
+    if (d.LongCorrection != previous) {
+        services_.InputsChanged();
         BitBtnCalculate();
+    }
 }
 
 void HourLinePage::BitBtnDruckClick()
@@ -431,8 +470,13 @@ void HourLinePage::BitBtnDruckClick()
 
 void HourLinePage::BitBtnDrawClick()
 {
-    if (!DrawingWindow)
-        DrawingWindow = new DialDrawingWindow(this);
+    if (!DrawingWindow) {
+        DrawingWindow = new DialDrawingWindow(this, drawingOptions_);
+        connect(DrawingWindow, &DialDrawingWindow::OptionsChanged, this, [this] {
+            drawingOptions_ = DrawingWindow->Options();
+            services_.InputsChanged();
+        });
+    }
     DrawingWindow->SetDial(calculated_);
     DrawingWindow->show();
     DrawingWindow->raise();
@@ -443,4 +487,32 @@ void HourLinePage::UpdateDialDrawing()
 {
     if (DrawingWindow)
         DrawingWindow->SetDial(calculated_);
+}
+
+void HourLinePage::KeepDrawingOptions(const DrawingOptions& options)
+{
+    drawingOptions_ = options;
+    if (drawingOptions_.FootCentred)
+        drawingOptions_.Foot = FootOf(drawingOptions_);
+    if (DrawingWindow)
+        DrawingWindow->SetOptions(drawingOptions_);
+}
+
+void HourLinePage::SaveTableCsvClick()
+{
+    if (!HasResult())
+        return;
+    const QString name = ChooseSaveFile(this, SaveCsv1->text(), Text(TextOf(ExportTexts, ExpCsvFilter)),
+                                        QStringLiteral("csv"));
+    if (name.isEmpty())
+        return;
+    const std::string csv = HourLineTableCsv(
+        [this](int column, int row) { return StrGrWinkel->Cell(column, row).toStdString(); }, StrGrWinkel->RowCount());
+    QSaveFile file(name);
+    const bool saved = file.open(QIODevice::WriteOnly) &&
+                       file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&
+                       file.commit();
+    if (!saved)
+        ShowMessage(FillIn(TextOf(DocumentTexts, DocCannotWrite), {name.toStdString()}), BoxCaption(BoxError),
+                    MsgIcon::Error);
 }

@@ -8,12 +8,15 @@
 
 #include "core/dial_parameters.h"
 #include "hour_angles/dial_angles.h"
+#include "hour_angles/dial_geometry.h"
 
+#include "gui/shared/language_follower.h"
 #include "gui/shared/page_services.h"
 
 class DialDrawingWindow;
 class QCheckBox;
 class QComboBox;
+class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -22,7 +25,7 @@ class QPushButton;
 class RadioGroup;
 class StringGrid;
 
-class HourLinePage : public PageWidget {
+class HourLinePage : public PageWidget, public LanguageFollower {
 public:
     explicit HourLinePage(const PageServices& services, QWidget* parent = nullptr);
 
@@ -36,6 +39,15 @@ public:
     void UpdateDialDrawing();
     // The dial that the table shows, as it was calculated.
     const DialParameters& CalculatedDial() const { return calculated_; }
+    // No table, no construction values and no drawing, as at start.
+    void ShowNoResult();
+
+    // The drawing window's options, kept here so that they outlive the
+    // window and are known before it is first opened.
+    const DrawingOptions& KeptDrawingOptions() const { return drawingOptions_; }
+    void KeepDrawingOptions(const DrawingOptions& options);
+
+    void Relabel() override;
 
     // --- Handlers ---
     void BitBtnCalculate();
@@ -45,6 +57,8 @@ public:
     void ChBLKorrClick();
     void BitBtnDruckClick();
     void BitBtnDrawClick();
+    // The table as a CSV file (File menu and the table's context menu).
+    void SaveTableCsvClick();
 
     QFrame *Pan4 = nullptr, *Panel9 = nullptr, *PLang2 = nullptr;
     RadioGroup* Rg4 = nullptr;
@@ -61,6 +75,8 @@ public:
     QLabel *LSunOn = nullptr, *Lvon = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     StringGrid* StrGrWinkel = nullptr;
+    // Saves the table as CSV; in the table's context menu and the File menu.
+    QAction* SaveCsv1 = nullptr;
 
     // The lines of the last printout's listing, as printed.
     TextList ReportLines;
@@ -76,6 +92,7 @@ private:
     PageServices services_;
     WindowState& state_;
     DialParameters calculated_;
+    DrawingOptions drawingOptions_;
     std::string sunOnText_;
     bool sized_ = false;
 };

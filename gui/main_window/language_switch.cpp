@@ -1,4 +1,5 @@
 // Relabelling of the window for the current language, and the switch itself.
+#include "gui/documents/dial_documents.h"
 #include "gui/help/help_system.h"
 #include "gui/hour_lines/hour_line_page.h"
 #include "gui/main_window/form1.h"
@@ -54,7 +55,8 @@ void TForm1::ApplyMenuTexts()
         if (!top->menu())
             continue;
         for (QAction* item : top->menu()->actions()) {
-            if (item->isSeparator())
+            // Later commands are labelled from tables of their own.
+            if (item->isSeparator() || item->property("OwnText").toBool())
                 continue;
             item->setText(next());
             if (!item->menu())
@@ -83,5 +85,6 @@ void TForm1::English1Click(QObject* sender)
     for (QWidget* child : findChildren<QWidget*>())
         if (auto* follower = dynamic_cast<LanguageFollower*>(child))
             follower->Relabel();
+    Documents->Relabel();
     SetAccessibleNames(this);
 }

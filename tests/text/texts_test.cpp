@@ -1,4 +1,5 @@
 #include "text/texts.h"
+#include "text/document_texts.h"
 #include "text/drawing_export_texts.h"
 
 #include <gtest/gtest.h>
@@ -33,6 +34,7 @@ const Table Tables[] = {
     {"DrawingTexts", DrawingTexts, DrawingTextCount, [](int row) { return DrawingText(row); }},
     {"HelpTexts", HelpTexts, HelpTextCount, [](int row) { return HelpText(row); }},
     {"ExportTexts", ExportTexts, ExportTextCount, [](int row) { return TextOf(ExportTexts, row); }},
+    {"DocumentTexts", DocumentTexts, DocumentTextCount, [](int row) { return TextOf(DocumentTexts, row); }},
 };
 
 // Every caption number in use: German at Tag, English at Tag + 2000.
