@@ -174,7 +174,8 @@ void DialDocuments::OpenRecentClick(int index)
     const QString name = Recent.at(index)->data().toString();
     if (name.isEmpty())
         return;
-    if (!QFileInfo(name).isFile()) {
+    const QFileInfo file(name);
+    if (!file.isFile() || !file.isReadable()) {
         ReportUnreadable(FillIn(DocumentText(DocCannotRead), {Shown(name).toStdString()}));
         Forget(name);
         return;
@@ -248,7 +249,7 @@ void DialDocuments::Apply(const DialDocument& document)
     for (const std::unique_ptr<DocumentPart>& part : parts_) {
         const QString name = QString::fromStdString(part->Schema().Name);
         if (document.Parts.contains(name))
-            part->Read(document.Parts.value(name).toObject());
+            Guarded([&] { part->Read(document.Parts.value(name).toObject()); });
     }
     state_.MessagesEnabled = messages;
     applied_();
@@ -346,8 +347,9 @@ void DialDocuments::ShowRecentItems()
         const bool shown = index < files.size();
         action->setVisible(shown);
         action->setData(shown ? files.at(index) : QString());
-        action->setText(shown ? QStringLiteral("&%1  %2").arg(index + 1).arg(QFileInfo(files.at(index)).fileName())
-                              : QString());
+        // An "&" of the name is shown as such, not taken as the item's key.
+        const QString name = shown ? QFileInfo(files.at(index)).fileName().replace('&', "&&") : QString();
+        action->setText(shown ? QStringLiteral("&%1  %2").arg(index + 1).arg(name) : QString());
     }
     RecentSeparator->setVisible(!files.isEmpty());
     Relabel();

@@ -237,14 +237,15 @@ TEST_F(DocumentTest, TheRecentListKeepsTheLastFourBetweenRuns)
 TEST_F(DocumentTest, ARecentDocumentThatIsGoneLeavesTheList)
 {
     ASSERT_TRUE(SaveAs(Path("first.dial")));
-    ASSERT_TRUE(SaveAs(Path("second.dial")));
+    ASSERT_TRUE(SaveAs(Path("wall & roof.dial")));
     ASSERT_TRUE(QFile::remove(Path("first.dial")));
     form->Documents->ShowRecentItems();
     form->Documents->Recent[1]->trigger();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_NE(messages[0].text.find("cannot be read"), std::string::npos);
-    EXPECT_EQ(DialDocuments::RecentFiles(), QStringList{Path("second.dial")});
+    EXPECT_EQ(DialDocuments::RecentFiles(), QStringList{Path("wall & roof.dial")});
     EXPECT_FALSE(form->Documents->Recent[1]->isVisible());
+    EXPECT_EQ(form->Documents->Recent[0]->text(), "&1  wall && roof.dial") << "an & of the name is no key";
 }
 
 TEST_F(DocumentTest, TheCommandsFollowTheLanguage)
