@@ -21,6 +21,29 @@ bool OnlyBlanks(const QByteArray& bytes)
     return true;
 }
 
+// Qt reads a key that begins with a byte order mark as the key without it,
+// yet finds its value under neither name, and lists the key twice when the
+// object has it plainly as well (found by document_fuzz). Rebuilt from the
+// pairs it lists, an object finds every key it lists; of a key listed twice
+// the later value counts.
+QJsonValue Rebuilt(const QJsonValue& value)
+{
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        QJsonObject rebuilt;
+        for (auto pair = object.begin(); pair != object.end(); ++pair)
+            rebuilt.insert(pair.key(), Rebuilt(pair.value()));
+        return rebuilt;
+    }
+    if (value.isArray()) {
+        QJsonArray rebuilt;
+        for (const QJsonValue& element : value.toArray())
+            rebuilt.append(Rebuilt(element));
+        return rebuilt;
+    }
+    return value;
+}
+
 DocumentProblem Fault(DocumentFault fault, std::string where = {}, long long number = 0)
 {
     DocumentProblem problem;
@@ -120,7 +143,7 @@ DocumentReading ReadDialDocument(const QByteArray& bytes, const std::vector<cons
         problem = Fault(DocumentFault::NotJson, {}, skipped + std::min<qsizetype>(error.offset, text.size()));
         return reading;
     }
-    const QJsonObject root = json.object();
+    const QJsonObject root = Rebuilt(json.object()).toObject();
     if (!json.isObject() || root.value(QStringLiteral("format")) != QJsonValue(QString::fromLatin1(DialFormatName))) {
         problem = Fault(DocumentFault::NotADialDocument);
         return reading;

@@ -193,6 +193,23 @@ TEST(DialDocument, NamesWhereReadingStoppedInATruncatedFile)
     EXPECT_LE(reading.Problem.Number, 60) << "within the file";
 }
 
+TEST(DialDocument, AKeyWithAByteOrderMarkIsCheckedLikeAnyOther)
+{
+    // Qt takes the mark off the key but then finds the part under no name;
+    // unchecked, it would come back to life when the document is written.
+    const DocumentReading reading =
+        Read(WithParts("{\"\xEF\xBB\xBFhourLines\": {\"latitude\": \"north\"}, \"drawing\": {}}"));
+    EXPECT_EQ(reading.Problem.Fault, DocumentFault::WrongValue);
+    EXPECT_EQ(reading.Problem.Where, "hourLines/latitude");
+
+    const DocumentReading twice = Read(WithParts(
+        "{\"equinoxes\": {\"time1\": 9}, \"\xEF\xBB\xBF" "equinoxes\": {\"time1\": 10}}"));
+    ASSERT_TRUE(twice.Ok());
+    const QJsonObject parts = twice.Document.Parts;
+    EXPECT_EQ(parts.value("equinoxes").toObject().value("time1").toDouble(), 10) << "the later one counts";
+    EXPECT_EQ(ReadDialDocument(WriteDialDocument(twice.Document), Schemas).Document.Parts, parts);
+}
+
 TEST(DialDocument, PassesOverWhatALaterVersionMayAdd)
 {
     const DocumentReading reading = Read(WithParts(R"({

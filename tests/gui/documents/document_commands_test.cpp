@@ -199,7 +199,10 @@ INSTANTIATE_TEST_SUITE_P(
                 " ist beschädigt: „equinoxes/time2“ muss eine Zahl sein."},
         BadFile{"NoVersion", R"({"format": "gnolvane-dial", "parts": {}})",
                 " is damaged: it names no valid format version.",
-                " ist beschädigt: Sie nennt keine gültige Formatversion."}),
+                " ist beschädigt: Sie nennt keine gültige Formatversion."},
+        BadFile{"TooLarge", QByteArray(MaxDocumentBytes + 1, ' '),
+                " is too large for a dial document (16777217 bytes).",
+                " ist mit 16777217 Bytes zu groß für ein Sonnenuhr-Dokument."}),
     [](const ::testing::TestParamInfo<BadFile>& info) { return info.param.name; });
 
 TEST_F(DocumentTest, AFileThatIsNotThereCannotBeRead)
