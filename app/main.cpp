@@ -1,7 +1,9 @@
-// Program entry: the application title and the window, which starts from
-// the default values. With --quit-after-start the program quits once its
-// window has been painted: the package's test starts the installed program
-// that way.
+// Program entry: the application's names (the recent documents are kept in
+// the settings under them) and the window, which starts from the default
+// values or opens the dial document named on the command line. With
+// --quit-after-start the program quits once its window has been painted:
+// the package's test starts the installed program that way.
+#include "gui/documents/dial_documents.h"
 #include "gui/main_window/form1.h"
 
 #include <QApplication>
@@ -25,11 +27,16 @@ protected:
 int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
+    QApplication::setOrganizationName(QStringLiteral("Gnolvane"));
+    QApplication::setOrganizationDomain(QStringLiteral("gnolvane.org"));
     QApplication::setApplicationName(QStringLiteral("Gnolvane"));
     TForm1 form;
     QuitAfterPaint quitAfterPaint;
     if (QApplication::arguments().contains(QStringLiteral("--quit-after-start")))
         form.installEventFilter(&quitAfterPaint);
     form.show();
+    const QString document = DocumentArgument(QApplication::arguments());
+    if (!document.isEmpty())
+        QTimer::singleShot(0, &form, [&form, document] { form.Documents->Open(document); });
     return QApplication::exec();
 }

@@ -1,6 +1,7 @@
 // What a user waits for on the hour-line page: from a field losing the
 // focus to the table written, for the largest table (hours 1 to 23 every
-// 10 minutes, 138 lines), with the two computations alone beside it.
+// 10 minutes, 138 lines), with the two computations and the check for
+// unsaved changes alone beside it.
 #include "tests/support/window_parts.h"
 #include "gui/shared/messages.h"
 #include "gui/shared/widgets.h"
@@ -43,6 +44,20 @@ void BM_FieldLeftToTableWritten(benchmark::State& state)
         state.SkipWithError("the table was not written");
 }
 
+// The comparison of every part's inputs with the saved document that each
+// change of an input runs for the title's mark.
+void BM_UnsavedChangesCompared(benchmark::State& state)
+{
+    SetMessageDisplay([](const std::string&, const std::string&, MsgIcon) {});
+    TForm1 form;
+    form.TabM4->EdDekl->setText("-20");
+    form.TabM4->EdExit4(form.TabM4->EdDekl);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(form.Documents->HasUnsavedChanges());
+    if (!form.Documents->HasUnsavedChanges())
+        state.SkipWithError("the change was not seen");
+}
+
 void BM_ComputeDialAngles(benchmark::State& state)
 {
     const DialParameters dial = LargestTable();
@@ -60,6 +75,7 @@ void BM_SunOnDial(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_FieldLeftToTableWritten)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_UnsavedChangesCompared)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ComputeDialAngles)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_SunOnDial)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 

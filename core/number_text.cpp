@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <clocale>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
@@ -133,6 +134,13 @@ NumberParse ParseNumber(std::string_view text, double& value)
         return NumberParse::OutOfRange;
     value = parsed;
     return NumberParse::Ok;
+}
+
+std::string ExactNumberText(double value)
+{
+    char text[32];
+    const std::to_chars_result written = std::to_chars(std::begin(text), std::end(text), value);
+    return std::string(text, written.ptr);
 }
 
 std::string HoursText(double v)

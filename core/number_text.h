@@ -18,6 +18,10 @@ enum class NumberParse { Ok, Syntax, OutOfRange };
 // number goes to `value`; otherwise `value` is left alone.
 NumberParse ParseNumber(std::string_view text, double& value);
 
+// The shortest text that ParseNumber reads back as the same double, sign of
+// zero included ("47.25", "-0", "1e-07"). For finite values.
+std::string ExactNumberText(double value);
+
 // 4 * v as a signed whole part and sixtieths ("hh:mm" or "mm:ss"),
 // right-aligned in six characters.
 std::string HoursText(double v);

@@ -15,5 +15,6 @@
 #define IDH_WALL_MEASURE 11
 #define IDH_PRECISION 12
 #define IDH_DRAWING 13
+#define IDH_DOCUMENTS 14
 
 #endif

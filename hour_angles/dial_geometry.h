@@ -215,6 +215,9 @@ struct DrawingOptions {
     Point2 Foot{200, 200};  // from the face's lower-left corner; the centre when FootCentred
     double GnomonLength = 100;
     CalendarChoices Calendar;
+    // The strip that neighbouring sheets of the 1:1 print share, mm; the
+    // drawing itself does not depend on it.
+    double PrintOverlap = 0;
 };
 
 // The foot as drawn: the face's centre when FootCentred.

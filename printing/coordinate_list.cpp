@@ -4,6 +4,7 @@
 
 #include "core/dial_parameters.h"
 #include "core/number_text.h"
+#include "printing/csv.h"
 #include "printing/reports.h"
 #include "text/drawing_export_texts.h"
 
@@ -77,30 +78,6 @@ TextList Notes(const DialDrawing& d, Language language)
     if (d.HourLines.empty())
         notes.push_back(DrawingText(DrawNoLines, language));
     return notes;
-}
-
-std::string CsvField(const std::string& field)
-{
-    if (field.find_first_of(",\"\r\n") == std::string::npos)
-        return field;
-    std::string quoted = "\"";
-    for (const char c : field) {
-        if (c == '"')
-            quoted += '"';
-        quoted += c;
-    }
-    return quoted + "\"";
-}
-
-std::string CsvLine(std::initializer_list<std::string> fields)
-{
-    std::string line;
-    bool first = true;
-    for (const std::string& field : fields) {
-        line += (first ? "" : ",") + CsvField(field);
-        first = false;
-    }
-    return line + "\r\n";
 }
 
 void UseFont(PrintCanvas& canvas, int height, bool bold) { canvas.SetFont(ReportFontFamily, bold, true, height); }

@@ -1,5 +1,7 @@
 #include "printing/reports.h"
 
+#include "printing/csv.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -127,6 +129,29 @@ TextList PrintHourLineReport(PrintCanvas& canvas, const HourLineReport& report)
 
     canvas.EndJob();
     return lines;
+}
+
+std::string HourLineTableCsv(const GridCellReader& cell, int rowCount)
+{
+    const auto trimmed = [](std::string text) {
+        const std::size_t first = text.find_first_not_of(' ');
+        if (first == std::string::npos)
+            return std::string();
+        const std::size_t last = text.find_last_not_of(' ');
+        text = text.substr(first, last - first + 1);
+        return text.find_first_not_of('-') == std::string::npos ? std::string() : text;
+    };
+    const auto line = [&](int row) {
+        std::vector<std::string> fields;
+        for (int group = 0; group < 4; ++group)
+            for (int column : {3 * group, 3 * group + 1})
+                fields.push_back(trimmed(cell(column, row)));
+        return CsvLine(fields);
+    };
+    std::string csv = line(0);
+    for (int row = 1; row < rowCount && !cell(0, row).empty(); ++row)
+        csv += line(row);
+    return csv;
 }
 
 TextList ResultSheetLines(const ResultSheet& sheet, Language language)

@@ -35,6 +35,13 @@ struct HourLineReport {
 // printed: the construction lines with the sun-on-dial line put in.
 TextList PrintHourLineReport(PrintCanvas& canvas, const HourLineReport& report);
 
+// The hour-line table as CSV with the columns of the page's grid (time and
+// angle of each of the four groups, without the narrow gaps between them):
+// the grid's headings, then the rows up to the first whose first cell is
+// empty, where the printout ends the table too. Blanks around a cell are
+// dropped, and a line the sun does not reach ("-----") has no angle.
+std::string HourLineTableCsv(const GridCellReader& cell, int rowCount);
+
 // The one-sheet summary of a reconstruction page: its title, the inputs
 // (caption, value and unit) and the results as the page shows them.
 enum class ReportUnit { None, Hours, Degrees };

@@ -1,8 +1,9 @@
 # Debian packages that building, running and testing the program need.
 # Sourced by scripts/run, scripts/test, scripts/bench, scripts/fuzz and
 # scripts/valgrind. clang, valgrind, time and locales serve the last three;
-# python3-ezdxf and librecad read the DXF files back, and dpkg-dev, appstream
-# and desktop-file-utils build and check the Debian package.
+# python3-ezdxf and librecad read the DXF files back, dpkg-dev, appstream
+# and desktop-file-utils build and check the Debian package, and
+# shared-mime-info checks the file type of the dial documents.
 GNOLVANE_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-svg-dev libgl-dev
@@ -11,7 +12,7 @@ GNOLVANE_PACKAGES=(
   liberfa-dev libeigen3-dev libdxflib-dev
   xvfb xauth poppler-utils fonts-freefont-ttf fonts-urw-base35
   clang libclang-rt-14-dev valgrind time locales
-  python3-ezdxf librecad dpkg-dev appstream desktop-file-utils
+  python3-ezdxf librecad dpkg-dev appstream desktop-file-utils shared-mime-info
 )
 
 install_packages() {

@@ -1,6 +1,6 @@
 #include "gui/hour_lines/coordinates_window.h"
 
-#include "gui/shared/file_chooser.h"
+#include "gui/shared/file_choosers.h"
 #include "gui/printing/qt_print_canvas.h"
 #include "gui/shared/messages.h"
 #include "text/drawing_export_texts.h"

@@ -19,8 +19,6 @@
 #include <QDoubleSpinBox>
 #include <QLocale>
 #include <QSpinBox>
-#include <QFileDialog>
-#include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -37,9 +35,6 @@ QString Tr(int row) { return QString::fromStdString(DrawingText(row)); }
 QString ExportTr(int row) { return QString::fromStdString(TextOf(ExportTexts, row)); }
 QString Cal(int row) { return QString::fromStdString(TextOf(CalendarTexts, row)); }
 
-// The years whose sun the drawing offers.
-constexpr int FirstYear = 1600, LastYear = 2400;
-constexpr double MaxOverlap = 50;
 
 // Items of a choice in the current language, keeping the chosen one.
 void SetItems(QComboBox* box, std::initializer_list<int> rows)
@@ -59,14 +54,10 @@ void SetItems(QComboBox* box, std::initializer_list<int> rows)
 
 QString Fixed2(double value) { return QString::number(value, 'f', 2); }
 
-
-
 // The screen shows the sheet with its paper edge on a grey ground.
 constexpr int ViewPadding = 10;
 
 } // namespace
-
-
 
 DialView::DialView(QWidget* parent) : QWidget(parent)
 {
@@ -99,7 +90,8 @@ void DialView::paintEvent(QPaintEvent*)
     PaintSheet(painter, *sheet_, 1.0 / scale);
 }
 
-DialDrawingWindow::DialDrawingWindow(QWidget* parent) : QWidget(parent, Qt::Window)
+DialDrawingWindow::DialDrawingWindow(QWidget* parent, const DrawingOptions& options)
+    : QWidget(parent, Qt::Window), options_(options)
 {
     setObjectName("DialDrawingWindow");
     // The main window alone decides when the program ends.
@@ -127,14 +119,14 @@ DialDrawingWindow::DialDrawingWindow(QWidget* parent) : QWidget(parent, Qt::Wind
         grid->addWidget(label, row, 0);
         grid->addWidget(box, row, 1);
     };
-    field("DrawWidthLabel", WidthLabel, "DrawWidth", FaceWidth, 10, 10000, 0);
-    field("DrawHeightLabel", HeightLabel, "DrawHeight", FaceHeight, 10, 10000, 1);
+    field("DrawWidthLabel", WidthLabel, "DrawWidth", FaceWidth, MinFaceSize, MaxFaceSize, 0);
+    field("DrawHeightLabel", HeightLabel, "DrawHeight", FaceHeight, MinFaceSize, MaxFaceSize, 1);
     FootCentred = new QCheckBox(this);
     FootCentred->setObjectName("DrawFootCentred");
     grid->addWidget(FootCentred, 2, 0, 1, 2);
-    field("DrawFootXLabel", FootXLabel, "DrawFootX", FootX, 0, 10000, 3);
-    field("DrawFootYLabel", FootYLabel, "DrawFootY", FootY, 0, 10000, 4);
-    field("DrawGnomonLabel", GnomonLabel, "DrawGnomon", GnomonLength, 1, 5000, 5);
+    field("DrawFootXLabel", FootXLabel, "DrawFootX", FootX, 0, MaxFaceSize, 3);
+    field("DrawFootYLabel", FootYLabel, "DrawFootY", FootY, 0, MaxFaceSize, 4);
+    field("DrawGnomonLabel", GnomonLabel, "DrawGnomon", GnomonLength, MinGnomonLength, MaxGnomonLength, 5);
     auto* calendar = new QGridLayout;
     side->addSpacing(8);
     side->addLayout(calendar);
@@ -155,7 +147,7 @@ DialDrawingWindow::DialDrawingWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     OverlapLabel->setObjectName("DrawOverlapLabel");
     OverlapField = new QDoubleSpinBox(this);
     OverlapField->setObjectName("DrawOverlap");
-    OverlapField->setRange(0, MaxOverlap);
+    OverlapField->setRange(0, MaxPrintOverlap);
     OverlapField->setDecimals(0);
     OverlapField->setSuffix(QStringLiteral(" mm"));
     OverlapField->setAlignment(Qt::AlignRight);
@@ -178,6 +170,7 @@ DialDrawingWindow::DialDrawingWindow(QWidget* parent) : QWidget(parent, Qt::Wind
             if (!showing_) {
                 ReadInputs();
                 Refresh();
+                emit OptionsChanged();
             }
         });
     const auto redraw = [this] {
@@ -185,6 +178,7 @@ DialDrawingWindow::DialDrawingWindow(QWidget* parent) : QWidget(parent, Qt::Wind
             Guarded([this] {
                 ReadInputs();
                 Refresh();
+                emit OptionsChanged();
             });
     };
     connect(FootCentred, &QCheckBox::toggled, this, redraw);
@@ -194,6 +188,12 @@ DialDrawingWindow::DialDrawingWindow(QWidget* parent) : QWidget(parent, Qt::Wind
         connect(box, &QCheckBox::toggled, this, redraw);
     connect(CustomDate, &QDateEdit::dateChanged, this, redraw);
     connect(Year, &QSpinBox::valueChanged, this, redraw);
+    connect(OverlapField, &QDoubleSpinBox::valueChanged, this, [this] {
+        if (!showing_) {
+            ReadInputs();
+            emit OptionsChanged();
+        }
+    });
     connect(PrintButton, &QPushButton::clicked, this, [this] { Guarded([this] { PrintClick(); }); });
     connect(PdfButton, &QPushButton::clicked, this, [this] { Guarded([this] { SavePdfClick(); }); });
     connect(SvgButton, &QPushButton::clicked, this, [this] { Guarded([this] { SaveSvgClick(); }); });
@@ -202,15 +202,22 @@ DialDrawingWindow::DialDrawingWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     connect(CoordinatesButton, &QPushButton::clicked, this, [this] { Guarded([this] { CoordinatesClick(); }); });
 
     setProperty("HelpContext", IDH_DRAWING);
-    options_.Calendar.Year = std::clamp(QDate::currentDate().year(), FirstYear, LastYear);
-    options_.Calendar.CustomMonth = QDate::currentDate().month();
-    options_.Calendar.CustomDay = QDate::currentDate().day();
     resize(1180, 820);
     SetTexts();
     ShowOptions();
 }
 
 DialDrawingWindow::~DialDrawingWindow() = default;
+
+DrawingOptions StartDrawingOptions()
+{
+    DrawingOptions options;
+    const QDate today = QDate::currentDate();
+    options.Calendar.Year = std::clamp(today.year(), FirstDrawingYear, LastDrawingYear);
+    options.Calendar.CustomMonth = today.month();
+    options.Calendar.CustomDay = today.day();
+    return options;
+}
 
 void DialDrawingWindow::BuildCalendarControls(QGridLayout* grid)
 {
@@ -241,7 +248,7 @@ void DialDrawingWindow::BuildCalendarControls(QGridLayout* grid)
     YearLabel->setObjectName("DrawYearLabel");
     Year = new QSpinBox(this);
     Year->setObjectName("DrawYear");
-    Year->setRange(FirstYear, LastYear);
+    Year->setRange(FirstDrawingYear, LastDrawingYear);
     Year->setKeyboardTracking(false);
     Year->setAlignment(Qt::AlignRight);
     YearLabel->setBuddy(Year);
@@ -276,6 +283,7 @@ void DialDrawingWindow::ReadInputs()
     c.CustomDay = CustomDate->date().day();
     c.OldHours = static_cast<OldHourCount>(std::max(0, OldHours->currentIndex()));
     c.Year = Year->value();
+    options_.PrintOverlap = OverlapField->value();
     // February 29 becomes the 28th in a common year, as the field shows it.
     c.CustomDay = std::min(c.CustomDay, QDate(c.Year, c.CustomMonth, 1).daysInMonth());
     options_.FaceWidth = FaceWidth->value();
@@ -319,6 +327,7 @@ void DialDrawingWindow::ShowOptions()
     CustomDate->setEnabled(c.CustomDateOn);
     OldHours->setCurrentIndex(static_cast<int>(c.OldHours));
     Year->setValue(c.Year);
+    OverlapField->setValue(options_.PrintOverlap);
     EotCardButton->setEnabled(c.Time == DrawingTime::Apparent);
     showing_ = false;
 }
@@ -397,7 +406,7 @@ void DialDrawingWindow::Refresh()
         Coordinates->SetDrawing(drawing_);
 }
 
-double DialDrawingWindow::Overlap() const { return OverlapField->value(); }
+double DialDrawingWindow::Overlap() const { return options_.PrintOverlap; }
 
 void DialDrawingWindow::ReportSaveFailed(const QString& fileName)
 {

@@ -11,7 +11,7 @@
 
 #include "hour_angles/dial_geometry.h"
 #include "gui/hour_lines/dial_sheet.h"
-#include "gui/shared/file_chooser.h"
+#include "gui/shared/file_choosers.h"
 #include "gui/shared/language_follower.h"
 
 class CoordinatesWindow;
@@ -38,10 +38,21 @@ private:
     const DialSheet* sheet_ = nullptr;
 };
 
+// What the option fields accept, in millimetres; the foot stays on the face.
+inline constexpr double MinFaceSize = 10, MaxFaceSize = 10000;
+inline constexpr double MinGnomonLength = 1, MaxGnomonLength = 5000;
+// The years whose sun the drawing offers, and the widest print overlap.
+inline constexpr int FirstDrawingYear = 1600, LastDrawingYear = 2400;
+inline constexpr double MaxPrintOverlap = 50;
+
+// The options of a drawing as the program starts: the example face, the
+// sun of the current year and today's date for a date line of one's own.
+DrawingOptions StartDrawingOptions();
+
 class DialDrawingWindow : public QWidget, public LanguageFollower {
     Q_OBJECT
 public:
-    explicit DialDrawingWindow(QWidget* parent = nullptr);
+    explicit DialDrawingWindow(QWidget* parent = nullptr, const DrawingOptions& options = DrawingOptions());
     ~DialDrawingWindow() override;
 
     // Draws this dial from now on.
@@ -89,6 +100,10 @@ public:
     QPushButton* EotCardButton = nullptr;
     DialView* View = nullptr;
     QPointer<CoordinatesWindow> Coordinates;
+
+signals:
+    // The user changed an option.
+    void OptionsChanged();
 
 private:
     void BuildCalendarControls(QGridLayout* grid);

@@ -5,6 +5,7 @@
 #include "gui/measure/wall_measure_window.h"
 #include "gui/hour_lines/precision_window.h"
 #include "gui/printing/qt_print_canvas.h"
+#include "gui/shared/file_choosers.h"
 #include "gui/shared/controls.h"
 #include "gui/shared/messages.h"
 #include "gui/shared/number_fields.h"
@@ -14,6 +15,8 @@
 #include "printing/construction_data.h"
 #include "printing/reports.h"
 #include "text/precision_texts.h"
+#include "text/document_texts.h"
+#include "text/drawing_export_texts.h"
 #include "text/texts.h"
 
 #include <QAction>
@@ -24,6 +27,7 @@
 #include <QHeaderView>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSaveFile>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -60,7 +64,7 @@ const HourPageField* FieldOf(const HourLinePage& page, const QLineEdit* field)
 } // namespace
 
 HourLinePage::HourLinePage(const PageServices& services, QWidget* parent)
-    : PageWidget(parent), services_(services), state_(services.State)
+    : PageWidget(parent), services_(services), state_(services.State), drawingOptions_(StartDrawingOptions())
 {
     Named(this, "TabM4", 42);
     BuildControls();
@@ -73,6 +77,8 @@ void HourLinePage::Relabel()
 {
     BitBtnPrecision->setText(Text(TextOf(PrecisionTexts, PrecButton)));
     BitBtnPrecision->setToolTip(Text(TextOf(PrecisionTexts, PrecButtonTip)));
+    SaveCsv1->setText(Text(TextOf(DocumentTexts, DocSaveCsv)));
+    SaveCsv1->setToolTip(Text(TextOf(DocumentTexts, DocCsvTip)));
 }
 
 void HourLinePage::BuildControls()
@@ -218,6 +224,13 @@ void HourLinePage::BuildControls()
     copy->setShortcutContext(Qt::WidgetShortcut);
     StrGrWinkel->addAction(copy);
     connect(copy, &QAction::triggered, StrGrWinkel, &StringGrid::CopySelection);
+    SaveCsv1 = new QAction(StrGrWinkel);
+    SaveCsv1->setObjectName("SaveCsv1");
+    // Labelled by Relabel, also where it stands in the File menu.
+    SaveCsv1->setProperty("OwnText", true);
+    SaveCsv1->setEnabled(false);
+    StrGrWinkel->addAction(SaveCsv1);
+    connect(SaveCsv1, &QAction::triggered, this, [this] { Guarded([this] { SaveTableCsvClick(); }); });
     tableRow->addWidget(StrGrWinkel, 1);
 
     setTabOrder(Rg4, ChBLKorr);
@@ -316,10 +329,27 @@ void HourLinePage::BitBtnCalculate()
     BitBtnDruck->setEnabled(true);
     BitBtnDraw->setEnabled(true);
     BitBtnPrecision->setEnabled(true);
+    SaveCsv1->setEnabled(true);
     services_.ResultShown();
     UpdateDialDrawing();
     if (PrecisionWin)
         PrecisionWin->SetDial(calculated_);
+}
+
+void HourLinePage::ShowNoResult()
+{
+    StrGrWinkel->clearContents();
+    for (int column = 0; column < GridColumns; ++column)
+        StrGrWinkel->SetCell(column, 0, QString());
+    Memo1->clear();
+    sunOnText_.clear();
+    Lvon->setText(QStringLiteral(" ----"));
+    calculated_ = DialParameters();
+    for (QWidget* control : std::initializer_list<QWidget*>{BitBtnDruck, BitBtnDraw})
+        control->setEnabled(false);
+    SaveCsv1->setEnabled(false);
+    if (DrawingWindow)
+        DrawingWindow->close();
 }
 
 void HourLinePage::ShowConstructionValues(const DialAngleSet& angles)
@@ -386,6 +416,7 @@ void HourLinePage::EdExit4(QLineEdit* field)
         }
     } else {
         state_.DialData.*(input->value) = value;
+        services_.InputsChanged();
     }
     field->setText(Text(FormatFixed(input->width, input->decimals, state_.DialData.*(input->value))));
     if (accepted)
@@ -397,8 +428,10 @@ void HourLinePage::Rg4Click()
     const DialType previous = state_.Type;
     state_.Type = DialTypeFromIndex(Rg4->ItemIndex());
     lUhrtyp2->setText(Text(GeneralText(6 + DialTypeIndex(state_.Type))));
-    if (state_.Type != previous)
+    if (state_.Type != previous) {
+        services_.InputsChanged();
         BitBtnCalculate();
+    }
 
     const auto paint = [](QLineEdit* edit, bool editable) {
         QPalette palette = edit->palette();
@@ -412,21 +445,20 @@ void HourLinePage::Rg4Click()
 void HourLinePage::cLinPstClick(QComboBox* box)
 {
     const int index = box->currentIndex();
+    bool changed = false;
     if (box == cLinPst) {
-        if (index != state_.DialData.IntervalIndex) {
-            state_.DialData.IntervalIndex = static_cast<std::uint8_t>(index);
-            BitBtnCalculate();
-        }
+        changed = index != state_.DialData.IntervalIndex;
+        state_.DialData.IntervalIndex = static_cast<std::uint8_t>(index);
     } else if (box == cStart) {
-        if (index + 1 != state_.StartHour) {
-            state_.StartHour = index + 1;
-            BitBtnCalculate();
-        }
+        changed = index + 1 != state_.StartHour;
+        state_.StartHour = index + 1;
     } else if (box == cEnd) {
-        if (index + 1 != state_.EndHour) {
-            state_.EndHour = index + 1;
-            BitBtnCalculate();
-        }
+        changed = index + 1 != state_.EndHour;
+        state_.EndHour = index + 1;
+    }
+    if (changed) {
+        services_.InputsChanged();
+        BitBtnCalculate();
     }
 }
 
@@ -436,8 +468,10 @@ void HourLinePage::ChBLKorrClick()
     const bool previous = d.LongCorrection;
     d.LongCorrection = ChBLKorr->isChecked();
     PLang2->setVisible(d.LongCorrection);
-    if (d.LongCorrection != previous)
+    if (d.LongCorrection != previous) {
+        services_.InputsChanged();
         BitBtnCalculate();
+    }
 }
 
 void HourLinePage::BitBtnDruckClick()
@@ -455,8 +489,13 @@ void HourLinePage::BitBtnDruckClick()
 
 void HourLinePage::BitBtnDrawClick()
 {
-    if (!DrawingWindow)
-        DrawingWindow = new DialDrawingWindow(this);
+    if (!DrawingWindow) {
+        DrawingWindow = new DialDrawingWindow(this, drawingOptions_);
+        connect(DrawingWindow, &DialDrawingWindow::OptionsChanged, this, [this] {
+            drawingOptions_ = DrawingWindow->Options();
+            services_.InputsChanged();
+        });
+    }
     DrawingWindow->SetDial(calculated_);
     DrawingWindow->show();
     DrawingWindow->raise();
@@ -508,4 +547,32 @@ void HourLinePage::UseVerticalDial(double latitude, double declination, bool wit
     enter(EdDekl, declination);
     if (withCorrection)
         enter(EdLong, state_.DialData.ZoneMeridian + correction);
+}
+
+void HourLinePage::KeepDrawingOptions(const DrawingOptions& options)
+{
+    drawingOptions_ = options;
+    if (drawingOptions_.FootCentred)
+        drawingOptions_.Foot = FootOf(drawingOptions_);
+    if (DrawingWindow)
+        DrawingWindow->SetOptions(drawingOptions_);
+}
+
+void HourLinePage::SaveTableCsvClick()
+{
+    if (!HasResult())
+        return;
+    const QString name = ChooseSaveFile(this, SaveCsv1->text(), Text(TextOf(ExportTexts, ExpCsvFilter)),
+                                        QStringLiteral("csv"));
+    if (name.isEmpty())
+        return;
+    const std::string csv = HourLineTableCsv(
+        [this](int column, int row) { return StrGrWinkel->Cell(column, row).toStdString(); }, StrGrWinkel->RowCount());
+    QSaveFile file(name);
+    const bool saved = file.open(QIODevice::WriteOnly) &&
+                       file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&
+                       file.commit();
+    if (!saved)
+        ShowMessage(FillIn(TextOf(DocumentTexts, DocCannotWrite), {name.toStdString()}), BoxCaption(BoxError),
+                    MsgIcon::Error);
 }

@@ -8,6 +8,7 @@
 
 #include "core/dial_parameters.h"
 #include "hour_angles/dial_angles.h"
+#include "hour_angles/dial_geometry.h"
 
 #include "gui/shared/language_follower.h"
 #include "gui/shared/page_services.h"
@@ -17,6 +18,7 @@ class WallMeasureWindow;
 class PrecisionWindow;
 class QCheckBox;
 class QComboBox;
+class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -43,7 +45,15 @@ public:
     // longitude correction (longitude = zone meridian + L) go through the
     // fields' own checks, and the page calculates.
     void UseVerticalDial(double latitude, double declination, bool withCorrection, double correction);
-    // The texts this page sets itself: the precision button's.
+    // No table, no construction values and no drawing, as at start.
+    void ShowNoResult();
+
+    // The drawing window's options, kept here so that they outlive the
+    // window and are known before it is first opened.
+    const DrawingOptions& KeptDrawingOptions() const { return drawingOptions_; }
+    void KeepDrawingOptions(const DrawingOptions& options);
+
+    // The texts this page sets itself: the precision button's and the CSV command's.
     void Relabel() override;
 
     // --- Handlers ---
@@ -56,6 +66,8 @@ public:
     void BitBtnDrawClick();
     void BitBtnMeasureClick();
     void BitBtnPrecisionClick();
+    // The table as a CSV file (File menu and the table's context menu).
+    void SaveTableCsvClick();
 
     QFrame *Pan4 = nullptr, *Panel9 = nullptr, *PLang2 = nullptr;
     RadioGroup* Rg4 = nullptr;
@@ -76,6 +88,8 @@ public:
     QLabel *LSunOn = nullptr, *Lvon = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     StringGrid* StrGrWinkel = nullptr;
+    // Saves the table as CSV; in the table's context menu and the File menu.
+    QAction* SaveCsv1 = nullptr;
 
     // The lines of the last printout's listing, as printed.
     TextList ReportLines;
@@ -91,6 +105,7 @@ private:
     PageServices services_;
     WindowState& state_;
     DialParameters calculated_;
+    DrawingOptions drawingOptions_;
     std::string sunOnText_;
     bool sized_ = false;
 };

@@ -1,13 +1,16 @@
 #include "gui/main_window/form1.h"
 
+#include "gui/documents/dial_documents.h"
 #include "gui/help/about_panel.h"
 #include "gui/help/help_system.h"
 #include "gui/hour_lines/hour_line_page.h"
+#include "gui/hour_lines/hour_line_parts.h"
 #include "gui/pictures/picture_loader.h"
 #include "gui/printing/qt_print_canvas.h"
 #include "gui/reconstruction/equinox_page.h"
 #include "gui/reconstruction/field_checks.h"
 #include "gui/reconstruction/many_lines_page.h"
+#include "gui/reconstruction/reconstruction_parts.h"
 #include "gui/reconstruction/three_line_page.h"
 #include "gui/reconstruction/two_line_page.h"
 #include "gui/shared/accessibility.h"
@@ -16,6 +19,7 @@
 #include "gui/shared/number_fields.h"
 #include "gui/shared/tooltips.h"
 #include "gui/shared/widgets.h"
+#include "help/help_contexts.h"
 #include "text/texts.h"
 
 #include <QAction>
@@ -68,6 +72,7 @@ TForm1::TForm1()
     PanB3->setCurrentWidget(TabM2);
     connect(PanB3, &QTabWidget::currentChanged, this, [this] { Guarded([this] { PanB3Change(); }); });
     FormCreate();
+    BuildDocuments();
 }
 
 TForm1::~TForm1()
@@ -130,7 +135,11 @@ void TForm1::BuildPages()
     fields_ = new NumberFields([this] { focusNextPrevChild(true); }, this);
     services_ = std::make_unique<PageServices>(PageServices{State, *fields_, [this] { ReadPageInputs(); },
                                                             [this] { ShowInputs(); }, [this] { ClearResults(); },
-                                                            [this] { PrintResult1->setEnabled(true); }});
+                                                            [this] { PrintResult1->setEnabled(true); },
+                                                            [this] {
+                                                                if (Documents)
+                                                                    Documents->InputsChanged();
+                                                            }});
     const PageServices& services = *services_;
     TabM4 = new HourLinePage(services);
     PanB3->addTab(TabM4, QStringLiteral(" Angles of Hour Lines "));
@@ -152,6 +161,33 @@ void TForm1::BuildPages()
     TabM1->SetMirror({TabM2->EStLi1, TabM2->EStLi2, TabM2->EstWi1, TabM2->EstWi2});
     TabM2->SetMirror({TabM1->EZeit1, TabM1->EZeit2, TabM1->EWi1, TabM1->EWi2});
     pAbout = new AboutPanel(this);
+}
+
+void TForm1::BuildDocuments()
+{
+    Documents = new DialDocuments(*this, *fields_, State, QString::fromStdString(WindowCaption),
+                                  [this] { UpdatePrintCommand(); });
+    // Applied in this order: the hour-line page's inputs first, since each
+    // of them recalculates the table, which reads the inputs of the page
+    // shown; the other parts calculate nothing.
+    Documents->AddPart(std::make_unique<HourLinesPart>(*TabM4, State));
+    Documents->AddPart(std::make_unique<DrawingOptionsPart>(*TabM4));
+    Documents->AddPart(std::make_unique<MeasuredLinesPart>(*TabM1, *TabM2, State));
+    Documents->AddPart(std::make_unique<EquinoxInputsPart>(*TabM3, State));
+
+    QAction* first = Datei1->actions().first();
+    Documents->AddCommands(Datei1, first, N1);
+    New1 = Documents->New1;
+    Open1 = Documents->Open1;
+    Save1 = Documents->Save1;
+    SaveAs1 = Documents->SaveAs1;
+    N3 = Datei1->insertSeparator(first);
+    N3->setObjectName("N3");
+    SaveCsv1 = TabM4->SaveCsv1;
+    Datei1->insertAction(first, SaveCsv1);
+    for (QAction* action : {New1, Open1, Save1, SaveAs1, SaveCsv1})
+        action->setProperty("HelpContext", IDH_DOCUMENTS);
+    Documents->MarkUnchanged();
 }
 
 QImage TForm1::Picture(int index)
@@ -210,6 +246,7 @@ void TForm1::FormActivate()
     ReadPageInputs();
     ClearResults();
     State.MessagesEnabled = true;
+    Documents->MarkUnchanged();
 }
 
 void TForm1::FormDestroy()
@@ -219,6 +256,10 @@ void TForm1::FormDestroy()
 
 void TForm1::closeEvent(QCloseEvent* event)
 {
+    if (!Documents->MayDiscardChanges()) {
+        event->ignore();
+        return;
+    }
     pAbout->hide();
     QMainWindow::closeEvent(event);
 }
@@ -282,6 +323,9 @@ void TForm1::ReadPageInputs()
     }
     check(h.EdDekl);
     check(h.EdInkl);
+    // The three-line page may have put its noon line first.
+    if (Documents)
+        Documents->InputsChanged();
 }
 
 void TForm1::ClearResults()
@@ -295,6 +339,11 @@ void TForm1::ClearResults()
 void TForm1::PanB3Change()
 {
     ReadPageInputs();
+    UpdatePrintCommand();
+}
+
+void TForm1::UpdatePrintCommand()
+{
     QWidget* page = PanB3->currentWidget();
     bool hasResult = false;
     if (page == TabM1)

@@ -14,6 +14,7 @@
 #include "gui/shared/window_state.h"
 
 class AboutPanel;
+class DialDocuments;
 class EquinoxPage;
 class HourLinePage;
 class ManyLinesPage;
@@ -45,6 +46,13 @@ public:
     QMenu *Datei1 = nullptr, *Hilfe1 = nullptr, *Language1 = nullptr;
     QAction *PrinterSetup1 = nullptr, *PrintResult1 = nullptr, *N1 = nullptr, *Quit1 = nullptr;
     QAction *Help1 = nullptr, *English1 = nullptr, *GErman1 = nullptr, *N2 = nullptr, *About1 = nullptr;
+    // The document commands (made by Documents) and the table's CSV (the
+    // hour-line page's command, in its table's context menu too).
+    QAction *New1 = nullptr, *Open1 = nullptr, *Save1 = nullptr, *SaveAs1 = nullptr, *N3 = nullptr,
+            *SaveCsv1 = nullptr;
+
+    // The dial documents: what is saved and opened, the title's mark.
+    DialDocuments* Documents = nullptr;
 
     // What the window holds between events.
     WindowState State;
@@ -97,6 +105,9 @@ protected:
 private:
     void BuildMenu();
     void BuildPages();
+    void BuildDocuments();
+    // File, Print follows the result of the page shown.
+    void UpdatePrintCommand();
     QImage Picture(int index);
 
     NumberFields* fields_ = nullptr;

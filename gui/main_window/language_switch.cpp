@@ -1,4 +1,5 @@
 // Relabelling of the window for the current language, and the switch itself.
+#include "gui/documents/dial_documents.h"
 #include "gui/help/help_system.h"
 #include "gui/hour_lines/hour_line_page.h"
 #include "gui/main_window/form1.h"
@@ -58,7 +59,8 @@ void TForm1::ApplyMenuTexts()
         if (!top->menu())
             continue;
         for (QAction* item : top->menu()->actions()) {
-            if (item->isSeparator())
+            // Later commands are labelled from tables of their own.
+            if (item->isSeparator() || item->property("OwnText").toBool())
                 continue;
             item->setText(next());
             if (!item->menu())
@@ -88,5 +90,6 @@ void TForm1::English1Click(QObject* sender)
         if (auto* follower = dynamic_cast<LanguageFollower*>(child))
             follower->Relabel();
     ApplyToolTips(this);
+    Documents->Relabel();
     SetAccessibleNames(this);
 }

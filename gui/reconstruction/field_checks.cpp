@@ -9,6 +9,7 @@
 #include <QLineEdit>
 
 #include <cmath>
+#include <cstring>
 
 bool TimeOfDay(double v)
 {
@@ -54,13 +55,16 @@ void CheckField(const PageServices& services, QLineEdit* sender, const std::vect
     }
     if (!row || !row->stored)
         return;
+    // Compared bit for bit: a typed "-0" over 0 is stored as typed.
     bool changed = false;
-    if (!failed && *row->stored != v) {
+    if (!failed && std::memcmp(row->stored, &v, sizeof v) != 0) {
         *row->stored = v;
         changed = true;
     }
     for (const ShownField& shown : row->rewritten)
         shown.edit->setText(QString::fromStdString(FormatFixed(shown.width, shown.decimals, *row->stored)));
-    if (changed)
+    if (changed) {
         services.ClearResults();
+        services.InputsChanged();
+    }
 }

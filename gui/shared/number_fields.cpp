@@ -3,6 +3,7 @@
 #include "core/number_text.h"
 #include "gui/shared/messages.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -65,6 +66,14 @@ void NumberFields::FocusEdit(QLineEdit* edit)
     refocusing_ = true;
     edit->setFocus(Qt::OtherFocusReason);
     refocusing_ = false;
+}
+
+void NumberFields::CheckEditedFocus()
+{
+    auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    const auto check = edit ? checks_.find(edit) : checks_.end();
+    if (check != checks_.end() && edit->isModified())
+        Guarded([&] { check->second(edit); });
 }
 
 void NumberFields::ReadEditValue(QLineEdit* edit, double& value, bool& failed)

@@ -32,6 +32,11 @@ public:
     // Gives the focus back to a field after a rejected entry.
     void FocusEdit(QLineEdit* edit);
 
+    // Runs the check of the field that has the focus, when it was typed in
+    // since its text was last set: what is typed counts before a document
+    // is saved or replaced, as if the field had been left.
+    void CheckEditedFocus();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

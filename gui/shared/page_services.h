@@ -18,4 +18,7 @@ struct PageServices {
     std::function<void()> ClearResults;
     // A page shows a result that File, Print can print.
     std::function<void()> ResultShown;
+    // An input was changed: the window compares the inputs with the saved
+    // document, for the mark of unsaved changes in its title.
+    std::function<void()> InputsChanged;
 };

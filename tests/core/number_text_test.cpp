@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
+#include <random>
+#include <vector>
 
 struct FixedCase {
     int width;
@@ -105,6 +109,50 @@ INSTANTIATE_TEST_SUITE_P(
         ParseCase{"nan", NumberParse::Syntax, 0},
         ParseCase{"1e400", NumberParse::OutOfRange, 0},
         ParseCase{"-1e309", NumberParse::OutOfRange, 0}));
+
+TEST(ExactNumberText, ReadsBackAsTheSameDouble)
+{
+    const auto readBack = [](double value) {
+        double read = 777;
+        EXPECT_EQ(ParseNumber(ExactNumberText(value), read), NumberParse::Ok) << ExactNumberText(value);
+        return read;
+    };
+    std::mt19937_64 random(18);
+    std::uniform_real_distribution<double> angle(-180, 180);
+    std::vector<double> values = {0.0,
+                                  -0.0,
+                                  47.25,
+                                  -9.59,
+                                  0.1,
+                                  1e21,
+                                  123456789.123456789,
+                                  std::numeric_limits<double>::denorm_min(),
+                                  std::numeric_limits<double>::min(),
+                                  std::numeric_limits<double>::max(),
+                                  -std::numeric_limits<double>::max(),
+                                  std::nextafter(180.0, 0.0)};
+    for (int i = 0; i < 20000; ++i) {
+        values.push_back(angle(random));
+        const std::uint64_t bits = random();
+        double any;
+        std::memcpy(&any, &bits, sizeof any);
+        if (std::isfinite(any))
+            values.push_back(any);
+    }
+    for (const double value : values) {
+        const double read = readBack(value);
+        ASSERT_EQ(std::memcmp(&read, &value, sizeof value), 0) << ExactNumberText(value);
+    }
+}
+
+TEST(ExactNumberText, IsTheShortestTextOfTheNumber)
+{
+    EXPECT_EQ(ExactNumberText(47.25), "47.25");
+    EXPECT_EQ(ExactNumberText(-26), "-26");
+    EXPECT_EQ(ExactNumberText(-0.0), "-0");
+    EXPECT_EQ(ExactNumberText(0.1 + 0.2), "0.30000000000000004");
+    EXPECT_EQ(ExactNumberText(1e-7), "1e-07");
+}
 
 struct HoursCase {
     double fourV;

@@ -51,6 +51,7 @@ const ContextCase ContextPages[] = {
     {IDH_DRAWING, "drawing.html"},
     {IDH_MANY_HOUR_LINES, "many_lines.html"},
     {IDH_PRECISION, "precision.html"},
+    {IDH_DOCUMENTS, "documents.html"},
 };
 
 std::string PathOf(const HelpFileCase& file)
@@ -171,8 +172,8 @@ TEST_P(HelpFileTest, EveryLinkAndPictureOfEveryPageIsInTheFile)
                 << name << " refers to missing " << target;
         }
     }
-    EXPECT_EQ(pages, 16);
-    EXPECT_GT(references, 16 * 2);
+    EXPECT_EQ(pages, 17);
+    EXPECT_GT(references, 17 * 2);
 }
 
 TEST_P(HelpFileTest, PicturesArePng)
@@ -219,7 +220,7 @@ TEST(HelpFilePairs, EnglishAndGermanCoverTheSameTopics)
     for (const std::string& name : german.Names())
         if (name.rfind("/de/", 0) == 0) germanPages.insert(name.substr(4));
     EXPECT_EQ(englishPages, germanPages);
-    EXPECT_EQ(englishPages.size(), 16u);
+    EXPECT_EQ(englishPages.size(), 17u);
 }
 
 // Files that are not help files: the reader stays closed or finds nothing,

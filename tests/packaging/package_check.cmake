@@ -55,6 +55,8 @@ foreach(file usr/lib/gnolvane/gnolvane
              usr/lib/gnolvane/Ditrov_e.chm usr/lib/gnolvane/Ditrov_d.chm
              usr/share/applications/gnolvane.desktop
              usr/share/icons/hicolor/scalable/apps/gnolvane.svg
+             usr/share/icons/hicolor/scalable/mimetypes/application-x-gnolvane-dial.svg
+             usr/share/mime/packages/gnolvane-dial.xml
              usr/share/metainfo/org.gnolvane.Gnolvane.metainfo.xml
              usr/share/doc/gnolvane/copyright)
   if(NOT EXISTS "${root}/${file}")
@@ -66,8 +68,11 @@ if(NOT link STREQUAL "../lib/gnolvane/gnolvane")
   message(FATAL_ERROR "/usr/bin/gnolvane leads to ${link}")
 endif()
 file(READ "${root}/usr/share/applications/gnolvane.desktop" entry)
-if(NOT entry MATCHES "\nExec=\"/usr/bin/gnolvane\"\n")
-  message(FATAL_ERROR "the desktop entry does not start /usr/bin/gnolvane:\n${entry}")
+if(NOT entry MATCHES "\nExec=\"/usr/bin/gnolvane\" %f\n")
+  message(FATAL_ERROR "the desktop entry does not start /usr/bin/gnolvane with a file:\n${entry}")
+endif()
+if(NOT entry MATCHES "\nMimeType=application/x-gnolvane-dial;\n")
+  message(FATAL_ERROR "the desktop entry does not open dial documents:\n${entry}")
 endif()
 file(READ "${root}/usr/share/doc/gnolvane/copyright" copyright)
 if(NOT copyright MATCHES "License: GPL-3.0-or-later")
@@ -80,6 +85,17 @@ run("${APPSTREAMCLI}" validate-tree --no-net "${root}")
 # (otherwise a message would stop it before its window is painted) and
 # quits once its window is painted.
 run(timeout 60 "${root}/usr/bin/gnolvane" --quit-after-start)
+# Started with a document, as the file manager starts it, it opens the
+# document: the list of recent documents, kept in a scratch settings
+# folder here, names it.
+set(document "${WORK}/south wall.dial")
+file(WRITE "${document}" "{\"format\": \"gnolvane-dial\", \"version\": 1, \"parts\": {\"hourLines\": {\"latitude\": 51.5}}}")
+run(${CMAKE_COMMAND} -E env "XDG_CONFIG_HOME=${WORK}/config"
+    timeout 60 "${root}/usr/bin/gnolvane" --quit-after-start "${document}")
+file(READ "${WORK}/config/Gnolvane/Gnolvane.conf" settings)
+if(NOT settings MATCHES "recentDocuments=.*south wall\\.dial")
+  message(FATAL_ERROR "the document on the command line was not opened:\n${settings}")
+endif()
 
 # Installed into and removed from a scratch dpkg root.
 set(dpkg_root "${WORK}/dpkg_root")

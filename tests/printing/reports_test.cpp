@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -648,3 +649,46 @@ TEST(RecordingCanvasTest, FixedPitchMetrics)
 }
 
 } // namespace
+
+TEST(HourLineTableCsv, TheGridsColumnsWithoutTheGapsAndWithoutBlanks)
+{
+    FakeGrid grid = FakeGrid::Rows(2);
+    grid.Set(3, 1, "9:15");
+    grid.Set(4, 1, "  -----  ");
+    grid.Set(10, 2, " -29.0773");
+    grid.Set(2, 1, "gap");  // the narrow columns between the groups are no data
+    grid.Set(0, 4, "left over");  // after the first empty row: not part of the table
+    EXPECT_EQ(HourLineTableCsv(grid.Reader(), 47),
+              "Time [hh;mm],deg  [dd.dddd],Time [hh;mm],deg  [dd.dddd],Time [hh;mm],deg  [dd.dddd],"
+              "Time [hh;mm],deg  [dd.dddd]\r\n"
+              "r1,a1,9:15,,,,,\r\n"
+              "r2,a2,,,,,,-29.0773\r\n");
+}
+
+TEST(HourLineTableCsv, TenMinutesTakeTwoRowsAnHour)
+{
+    const FakeGrid grid = FakeGrid::HourTable(7, 9, 3);
+    const std::string csv = HourLineTableCsv(grid.Reader(), 47);
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < csv.size();) {
+        const std::size_t end = csv.find("\r\n", at);
+        ASSERT_NE(end, std::string::npos) << "every line ends with CR LF";
+        lines.push_back(csv.substr(at, end - at));
+        at = end + 2;
+    }
+    ASSERT_EQ(lines.size(), 1u + 2 * 3);
+    EXPECT_EQ(lines[1].substr(0, 5), "7:00,");
+    EXPECT_EQ(lines[2].substr(0, 1), ",") << "the second row of an hour has no time in its first column";
+    EXPECT_NE(lines[2].find("7:40,"), std::string::npos);
+    EXPECT_EQ(lines[5].substr(0, 5), "9:00,");
+    for (const std::string& line : lines)
+        EXPECT_EQ(std::count(line.begin(), line.end(), ','), 7) << line;
+}
+
+TEST(HourLineTableCsv, AFieldWithACommaIsQuoted)
+{
+    FakeGrid grid = FakeGrid::Rows(1);
+    grid.Set(0, 0, "Zeit, \"hh;mm\"");
+    const std::string quoted = "\"Zeit, \"\"hh;mm\"\"\",";
+    EXPECT_EQ(HourLineTableCsv(grid.Reader(), 47).substr(0, quoted.size()), quoted);
+}

@@ -3,6 +3,7 @@
 // language twice and quit. Messages are written to stderr instead of waiting
 // in a box; the exit status is 2 when a page showed no result.
 #include "tests/support/window_parts.h"
+#include "gui/documents/save_question.h"
 #include "gui/shared/messages.h"
 #include "gui/shared/widgets.h"
 #include "core/dial_parameters.h"
@@ -25,6 +26,8 @@ int main(int argc, char** argv)
     SetMessageDisplay([](const std::string& text, const std::string& caption, MsgIcon) {
         std::fprintf(stderr, "message: %s: %s\n", caption.c_str(), text.c_str());
     });
+    // Quitting never waits for an answer about unsaved changes.
+    SetSaveQuestion([](QWidget*, const std::string&) { return SaveAnswer::Discard; });
     TForm1 form;
     form.show();
     bool calculated = true;

@@ -1,7 +1,9 @@
 // A fresh main window per test, started as the program starts it, with the
-// message boxes recorded instead of shown.
+// message boxes recorded instead of shown and the question about unsaved
+// changes answered by the test.
 #pragma once
 
+#include "gui/documents/save_question.h"
 #include "gui/shared/messages.h"
 #include "tests/support/window_checks.h"
 #include "tests/support/window_parts.h"
@@ -29,6 +31,10 @@ protected:
         previousDisplay_ = SetMessageDisplay([this](const std::string& text, const std::string& caption, MsgIcon icon) {
             messages.push_back({text, caption, icon});
         });
+        previousQuestion_ = SetSaveQuestion([this](QWidget*, const std::string& text) {
+            saveQuestions.push_back(text);
+            return saveAnswer;
+        });
         form = std::make_unique<TForm1>();
         form->show();
         QApplication::processEvents();
@@ -40,6 +46,7 @@ protected:
     {
         form.reset();
         SetMessageDisplay(previousDisplay_);
+        SetSaveQuestion(previousQuestion_);
         SetCurrentLanguage(Language::English);
     }
 
@@ -53,7 +60,11 @@ protected:
     std::unique_ptr<TForm1> form;
     std::vector<RecordedMessage> messages;
     std::vector<RecordedMessage> startMessages;
+    // The question about unsaved changes: what it asked, and the answer.
+    std::vector<std::string> saveQuestions;
+    SaveAnswer saveAnswer = SaveAnswer::Discard;
 
 private:
     MessageDisplay previousDisplay_;
+    SaveQuestion previousQuestion_;
 };

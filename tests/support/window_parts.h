@@ -2,6 +2,7 @@
 // that reach into them (tests, tools, benchmarks).
 #pragma once
 
+#include "gui/documents/dial_documents.h"
 #include "gui/help/about_panel.h"
 #include "gui/hour_lines/dial_drawing_window.h"
 #include "gui/hour_lines/hour_line_page.h"

@@ -1,4 +1,5 @@
 #include "text/texts.h"
+#include "text/document_texts.h"
 #include "text/drawing_export_texts.h"
 #include "text/wall_measure_texts.h"
 #include "text/drawing_calendar_texts.h"
@@ -41,6 +42,7 @@ const Table Tables[] = {
     {"CalendarTexts", CalendarTexts, CalendarTextCount, [](int row) { return TextOf(CalendarTexts, row); }},
     {"ManyLinesTexts", ManyLinesTexts, ManyLinesTextCount, [](int row) { return TextOf(ManyLinesTexts, row); }},
     {"PrecisionTexts", PrecisionTexts, PrecisionTextCount, [](int row) { return TextOf(PrecisionTexts, row); }},
+    {"DocumentTexts", DocumentTexts, DocumentTextCount, [](int row) { return TextOf(DocumentTexts, row); }},
 };
 
 // Every caption number in use: German at Tag, English at Tag + 2000.

@@ -70,13 +70,14 @@ TEST_F(DrawingWindowTest, ButtonWaitsForACalculationAndFollowsPrintInTheTabOrder
     EXPECT_EQ(QApplication::focusWidget(), form->TabM4->BitBtnDraw);
 }
 
-// The menu entries in the order the language switch names them.
+// The menu entries in the order the language switch names them; the
+// document commands are labelled from a table of their own.
 QStringList MenuEntries(const TForm1& form)
 {
     QStringList entries;
     const std::function<void(const QList<QAction*>&, int)> walk = [&](const QList<QAction*>& actions, int depth) {
         for (QAction* action : actions) {
-            if (action->text() == "-")
+            if (action->text() == "-" || action->isSeparator() || action->property("OwnText").toBool())
                 continue;
             entries << action->text();
             if (action->menu() && depth < 3)

@@ -297,8 +297,10 @@ TEST_F(HourLinePageTest, CopiesSelectedCellsAsTabSeparatedText)
     grid->setFocus();
     QTest::keyClick(grid, Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(QApplication::clipboard()->text(), "9:00\t-29.0773\n10:00\t-19.8659\n");
-    ASSERT_EQ(grid->actions().size(), 1);
+    ASSERT_EQ(grid->actions().size(), 2);
     EXPECT_EQ(grid->actions()[0]->text(), "&Copy");
+    EXPECT_EQ(grid->actions()[1]->text(), "Save Table as &CSV...");
     form->GErman1->trigger();
     EXPECT_EQ(grid->actions()[0]->text(), "&Kopieren") << "the context menu follows the language";
+    EXPECT_EQ(grid->actions()[1]->text(), "Tabelle als &CSV speichern...");
 }

@@ -64,7 +64,8 @@ TEST_F(WindowTest, SwitchesToGermanAndBack)
     EXPECT_TRUE(form->N1->isSeparator());
     EXPECT_EQ(form->N1->text(), "-");
     EXPECT_EQ(form->N2->text(), "-");
-    EXPECT_EQ(form->windowTitle(), "  Gnolvane, vers. 1.08");
+    EXPECT_EQ(form->windowTitle(), "Unbenannt* – Gnolvane, vers. 1.08")
+        << "the caption stays as built; the name of the changed dial follows the language";
 
     form->English1->trigger();
     EXPECT_EQ(LangIndex(), 2);
@@ -74,7 +75,7 @@ TEST_F(WindowTest, SwitchesToGermanAndBack)
     EXPECT_EQ(Text(form->TabM4->lUhrtyp2), "Inclining Sundial");
     EXPECT_TRUE(form->English1->isChecked());
     EXPECT_FALSE(form->GErman1->isChecked());
-    EXPECT_EQ(form->windowTitle(), "  Gnolvane, vers. 1.08");
+    EXPECT_EQ(form->windowTitle(), "Untitled* – Gnolvane, vers. 1.08");
     EXPECT_TRUE(messages.empty());
 }
 

@@ -1,8 +1,9 @@
 // Pictures of the window as a user sees it: every page after its
-// calculation, the about panel and the help window with its contents, index
-// and search, in both languages. Run under a display or xvfb-run:
+// calculation, the about panel, the help window with its contents, index
+// and search, and the document commands, in both languages. Run under a display or xvfb-run:
 //   window_shots <folder>
 #include "tests/support/window_parts.h"
+#include "gui/shared/file_choosers.h"
 #include "gui/shared/messages.h"
 #include "core/dial_parameters.h"
 
@@ -11,12 +12,16 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QDir>
+#include <QFile>
+#include <QSettings>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTimer>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -54,6 +59,45 @@ void SaveHelp(TForm1& form, const QString& folder, const QString& language, cons
     help->close();
 }
 
+// Grabs the message box or question that `open` shows, then closes it.
+void SaveModal(const QString& folder, const QString& name, const std::function<void()>& open)
+{
+    QTimer::singleShot(300, [folder, name] {
+        if (QWidget* modal = QApplication::activeModalWidget()) {
+            Save(*modal, folder, name);
+            modal->close();
+        }
+    });
+    open();
+}
+
+// The File menu with the document commands and a recent document, the
+// title's mark, the question about unsaved changes and the message about a
+// damaged document.
+void SaveDocumentShots(TForm1& form, const QString& folder, const QString& language)
+{
+    const QString document = QDir(folder).filePath("south wall.dial");
+    SetSaveFileChooser([document](QWidget*, const QString&, const QString&, const QString&) { return document; });
+    form.Documents->SaveAsClick();
+    form.PanB3->setCurrentWidget(form.TabM4);
+    form.TabM4->EdLat->setText(language == "de" ? "49.5" : "48.5");
+    form.TabM4->EdExit4(form.TabM4->EdLat);
+    form.Datei1->popup(form.mapToGlobal(QPoint(10, 30)));
+    Save(*form.Datei1, folder, "file_menu_" + language);
+    form.Datei1->hide();
+    Save(form, folder, "title_mark_" + language);
+    SaveModal(folder, "save_question_" + language, [&form] { form.Documents->MayDiscardChanges(); });
+
+    QFile damaged(QDir(folder).filePath("damaged.dial"));
+    damaged.open(QIODevice::WriteOnly);
+    damaged.write(R"({"format": "gnolvane-dial", "version": 1, "parts": {"hourLines": {"latit)");
+    damaged.close();
+    const MessageDisplay printer = SetMessageDisplay(nullptr);
+    SaveModal(folder, "damaged_document_" + language, [&form, &damaged] { form.Documents->Open(damaged.fileName()); });
+    SetMessageDisplay(printer);
+    SetSaveFileChooser(nullptr);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -61,6 +105,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
     QDir().mkpath(folder);
+    // The recent documents of these pictures stay in the folder.
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, folder);
     SetMessageDisplay([](const std::string& text, const std::string&, MsgIcon) {
         std::printf("message: %s\n", text.c_str());
     });
@@ -120,6 +166,7 @@ int main(int argc, char** argv)
             SaveHelp(form, folder, language, "Kopi", "Lot Wand");
         else
             SaveHelp(form, folder, language, "Copy", "plumb line");
+        SaveDocumentShots(form, folder, language);
     }
     return 0;
 }

@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -24,22 +25,30 @@ QApplication* application = nullptr;
 TForm1* form = nullptr;
 
 struct Field {
-    QLineEdit* TForm1::*edit;
-    void (TForm1::*exit)(QLineEdit*);
+    QLineEdit* edit;
+    std::function<void(QLineEdit*)> exit;
 };
 
-const Field Fields[] = {
-    {&TForm1::EdLat, &TForm1::EdExit4},  {&TForm1::EdLong, &TForm1::EdExit4}, {&TForm1::EdZon, &TForm1::EdExit4},
-    {&TForm1::EdDekl, &TForm1::EdExit4}, {&TForm1::EdInkl, &TForm1::EdExit4}, {&TForm1::EZeit1, &TForm1::EdExit},
-    {&TForm1::EWi1, &TForm1::EdExit},    {&TForm1::EZeit2, &TForm1::EdExit},  {&TForm1::EWi2, &TForm1::EdExit},
-    {&TForm1::Edit1, &TForm1::EdExit},   {&TForm1::Edit2, &TForm1::EdExit},   {&TForm1::EStLi1, &TForm1::EStLiExit},
-    {&TForm1::EstWi1, &TForm1::EStLiExit}, {&TForm1::EStLi2, &TForm1::EStLiExit},
-    {&TForm1::EstWi2, &TForm1::EStLiExit}, {&TForm1::EStLi3, &TForm1::EStLiExit},
-    {&TForm1::EstWi3, &TForm1::EStLiExit}, {&TForm1::Et1, &TForm1::EGiExit},
-    {&TForm1::Es1, &TForm1::EGiExit},    {&TForm1::Et2, &TForm1::EGiExit},    {&TForm1::Es2, &TForm1::EGiExit},
-    {&TForm1::Et3, &TForm1::EGiExit},    {&TForm1::Es3, &TForm1::EGiExit},    {&TForm1::Emu, &TForm1::EGiExit},
-};
-static_assert(std::size(Fields) == 24);
+// The fields of every page with their checks; made once the window exists.
+std::vector<Field> Fields;
+
+std::vector<Field> FieldsOf(TForm1& window)
+{
+    HourLinePage& h = *window.TabM4;
+    TwoLinePage& two = *window.TabM1;
+    ThreeLinePage& three = *window.TabM2;
+    EquinoxPage& equinox = *window.TabM3;
+    std::vector<Field> fields;
+    for (QLineEdit* edit : {h.EdLat, h.EdLong, h.EdZon, h.EdDekl, h.EdInkl})
+        fields.push_back({edit, [&h](QLineEdit* field) { h.EdExit4(field); }});
+    for (QLineEdit* edit : {two.EZeit1, two.EWi1, two.EZeit2, two.EWi2, two.Edit1, two.Edit2})
+        fields.push_back({edit, [&two](QLineEdit* field) { two.EdExit(field); }});
+    for (QLineEdit* edit : {three.EStLi1, three.EstWi1, three.EStLi2, three.EstWi2, three.EStLi3, three.EstWi3})
+        fields.push_back({edit, [&three](QLineEdit* field) { three.EStLiExit(field); }});
+    for (QLineEdit* edit : {equinox.Et1, equinox.Es1, equinox.Et2, equinox.Es2, equinox.Et3, equinox.Es3, equinox.Emu})
+        fields.push_back({edit, [&equinox](QLineEdit* field) { equinox.EGiExit(field); }});
+    return fields;
+}
 
 } // namespace
 
@@ -51,6 +60,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     form = new TForm1;
     form->show();
     QApplication::processEvents();
+    Fields = FieldsOf(*form);
     // The hour-line page, so each accepted entry there recalculates its table.
     form->PanB3->setCurrentWidget(form->TabM4);
     return 0;
@@ -60,12 +70,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     if (size == 0 || size > 48)
         return 0;
-    const Field& field = Fields[data[0] % std::size(Fields)];
+    const Field& field = Fields[data[0] % Fields.size()];
     // The second bit of the first byte switches the longitude correction.
     form->State.DialData.LongCorrection = (data[0] / 24) % 2 == 1;
-    QLineEdit* edit = form->*field.edit;
+    QLineEdit* edit = field.edit;
     edit->setText(QString::fromLatin1(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1)));
-    Guarded([&] { (form->*field.exit)(edit); });
+    Guarded([&] { field.exit(edit); });
 
     const std::string state = StateOutOfRange(form->State);
     if (!state.empty()) {

@@ -1,0 +1,78 @@
+#include "documents/dial_parts.h"
+
+const std::vector<std::string> DialTypeChoices = {"horizontal", "vertical", "inclining"};
+
+const PartSchema HourLinesSchema = {
+    "hourLines",
+    {
+        {"dialType", ValueKind::Choice, DialTypeChoices},
+        {"latitude", ValueKind::Number},
+        {"longitude", ValueKind::Number},
+        {"zoneMeridian", ValueKind::Number},
+        {"declination", ValueKind::Number},
+        {"inclination", ValueKind::Number},
+        {"longitudeCorrection", ValueKind::Flag},
+        {"firstHour", ValueKind::WholeNumber},
+        {"lastHour", ValueKind::WholeNumber},
+        {"intervalMinutes", ValueKind::WholeNumber},
+    },
+};
+
+const std::vector<std::string> DrawingTimeChoices = {"apparent", "localMean", "zone"};
+const std::vector<std::string> AnalemmaChoices = {"whole", "decemberToJune", "juneToDecember"};
+const std::vector<std::string> DateLineChoices = {"solsticesAndEquinoxes", "zodiac", "monthStarts", "none"};
+const std::vector<std::string> OldHourChoices = {"none", "italian", "babylonian"};
+
+const PartSchema DrawingSchema = {
+    "drawing",
+    {
+        {"faceWidth", ValueKind::Number},
+        {"faceHeight", ValueKind::Number},
+        {"footCentred", ValueKind::Flag},
+        {"footX", ValueKind::Number},
+        {"footY", ValueKind::Number},
+        {"gnomonLength", ValueKind::Number},
+        {"time", ValueKind::Choice, DrawingTimeChoices},
+        {"figureEights", ValueKind::Choice, AnalemmaChoices},
+        {"summerTime", ValueKind::Flag},
+        {"dateLines", ValueKind::Choice, DateLineChoices},
+        {"ownDateOn", ValueKind::Flag},
+        {"ownDateMonth", ValueKind::WholeNumber},
+        {"ownDateDay", ValueKind::WholeNumber},
+        {"oldHours", ValueKind::Choice, OldHourChoices},
+        {"year", ValueKind::WholeNumber},
+        {"printOverlap", ValueKind::Number},
+    },
+};
+
+const PartSchema MeasuredLinesSchema = {
+    "measuredLines",
+    {
+        {"time1", ValueKind::Number},
+        {"angle1", ValueKind::Number},
+        {"time2", ValueKind::Number},
+        {"angle2", ValueKind::Number},
+        {"time3", ValueKind::Number},
+        {"angle3", ValueKind::Number},
+    },
+};
+
+const PartSchema EquinoxSchema = {
+    "equinoxes",
+    {
+        {"time1", ValueKind::Number},
+        {"length1", ValueKind::Number},
+        {"time2", ValueKind::Number},
+        {"length2", ValueKind::Number},
+        {"time3", ValueKind::Number},
+        {"length3", ValueKind::Number},
+        {"equinoctialAngle", ValueKind::Number},
+    },
+};
+
+const std::vector<const PartSchema*>& DialPartSchemas()
+{
+    static const std::vector<const PartSchema*> schemas = {&HourLinesSchema, &DrawingSchema, &MeasuredLinesSchema,
+                                                           &EquinoxSchema};
+    return schemas;
+}
