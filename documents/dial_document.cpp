@@ -117,7 +117,8 @@ bool FitsKind(const QJsonValue& value, ValueKind kind)
         return number == std::trunc(number) && number >= INT_MIN && number <= INT_MAX;
     }
     case ValueKind::Flag: return value.isBool();
-    case ValueKind::Choice: return value.isString();
+    case ValueKind::Choice:
+    case ValueKind::Text: return value.isString();
     case ValueKind::Rows: return value.isArray();
     }
     return false;

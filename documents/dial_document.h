@@ -25,6 +25,7 @@ enum class ValueKind {
     WholeNumber,  // a number without fraction, within the range of int
     Flag,         // true or false
     Choice,       // one of the texts of Choices; any text passes the document check
+    Text,         // any text, kept as typed
     Rows,         // a list of objects, each checked by RowValues
 };
 

@@ -70,9 +70,35 @@ const PartSchema EquinoxSchema = {
     },
 };
 
+const PartSchema ManyLinesSchema = {
+    "manyLines",
+    {
+        {"lines", ValueKind::Rows, {},
+         {{"time", ValueKind::Number}, {"angle", ValueKind::Number}, {"use", ValueKind::Flag}}},
+        {"longitudeCorrection", ValueKind::Flag},
+    },
+};
+
+const std::vector<std::string> ShadowMethodChoices = {"board", "rod", "firstOrLastLight"};
+
+const PartSchema WallMeasurementSchema = {
+    "wallMeasurement",
+    {
+        {"utcOffset", ValueKind::Text},
+        {"method", ValueKind::Choice, ShadowMethodChoices},
+        {"rodLength", ValueKind::Text},
+        {"readings", ValueKind::Rows, {},
+         {{"date", ValueKind::Text},
+          {"time", ValueKind::Text},
+          {"value1", ValueKind::Text},
+          {"value2", ValueKind::Text}}},
+    },
+};
+
 const std::vector<const PartSchema*>& DialPartSchemas()
 {
-    static const std::vector<const PartSchema*> schemas = {&HourLinesSchema, &DrawingSchema, &MeasuredLinesSchema,
-                                                           &EquinoxSchema};
+    static const std::vector<const PartSchema*> schemas = {
+        &HourLinesSchema, &DrawingSchema,   &MeasuredLinesSchema,  &EquinoxSchema,
+        &ManyLinesSchema, &WallMeasurementSchema};
     return schemas;
 }

@@ -19,6 +19,14 @@ extern const PartSchema DrawingSchema;
 extern const PartSchema MeasuredLinesSchema;
 // The inputs of the method of equinoxes.
 extern const PartSchema EquinoxSchema;
+// The many-line page's lines, each with whether it takes part in the fit.
+extern const PartSchema ManyLinesSchema;
+// The wall measurement's clock, method and readings, as typed; its place is
+// the hour-line page's.
+extern const PartSchema WallMeasurementSchema;
+
+// The most rows a document's table may fill; far above any dial's.
+inline constexpr int MaxDocumentRows = 1000;
 
 // Every part this version knows.
 const std::vector<const PartSchema*>& DialPartSchemas();
@@ -31,3 +39,5 @@ extern const std::vector<std::string> DrawingTimeChoices;
 extern const std::vector<std::string> AnalemmaChoices;
 extern const std::vector<std::string> DateLineChoices;
 extern const std::vector<std::string> OldHourChoices;
+// The wall measurement's methods, in the order of ShadowMethod.
+extern const std::vector<std::string> ShadowMethodChoices;

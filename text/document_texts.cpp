@@ -46,4 +46,8 @@ const LangText DocumentTexts[DocumentTextCount] = {
      "Saves the table as a CSV file: UTF-8, comma-separated, decimal point, a header row"},
     {"35", "Öffnet %1", "Opens %1"},
     {"36", "Die Datei %1 konnte nicht gespeichert werden.", "The file %1 could not be saved."},
+    {"37", "Das Dokument gibt für „%1“ %2 Zeilen an; die Tabelle nimmt höchstens %3 auf. Die ersten %3 werden gelesen.",
+     "The document gives %2 rows for \"%1\"; the table takes at most %3. The first %3 are read."},
+    {"38", "Gemessene Stundenlinien", "Measured hour lines"},
+    {"39", "Messungen der Wand", "Readings of the wall"},
 };

@@ -6,7 +6,7 @@
 
 #include "text/texts.h"
 
-inline constexpr int DocumentTextCount = 37;
+inline constexpr int DocumentTextCount = 40;
 extern const LangText DocumentTexts[DocumentTextCount];
 
 enum DocumentTextRow {
@@ -15,5 +15,6 @@ enum DocumentTextRow {
     DocCannotRead, DocEmpty, DocTooLarge, DocNotJson, DocNotDial, DocNoVersion, DocNewer, DocNotGroup,
     DocWrongValue, DocKindNumber, DocKindWholeNumber, DocKindFlag, DocKindText, DocKindList, DocNothingChanged,
     DocValueNotAllowed, DocFieldDialType, DocFieldFirstHour, DocFieldLastHour, DocFieldInterval,
-    DocFieldFootX, DocFieldFootY, DocCsvTip, DocRecentTip, DocCannotWrite
+    DocFieldFootX, DocFieldFootY, DocCsvTip, DocRecentTip, DocCannotWrite, DocTooManyRows, DocFieldManyLines,
+    DocFieldWallReadings
 };

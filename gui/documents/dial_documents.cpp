@@ -36,7 +36,8 @@ std::string KindText(ValueKind kind)
     case ValueKind::Number: return DocumentText(DocKindNumber);
     case ValueKind::WholeNumber: return DocumentText(DocKindWholeNumber);
     case ValueKind::Flag: return DocumentText(DocKindFlag);
-    case ValueKind::Choice: return DocumentText(DocKindText);
+    case ValueKind::Choice:
+    case ValueKind::Text: return DocumentText(DocKindText);
     case ValueKind::Rows: return DocumentText(DocKindList);
     }
     return {};

@@ -502,7 +502,7 @@ void HourLinePage::BitBtnDrawClick()
     DrawingWindow->activateWindow();
 }
 
-void HourLinePage::BitBtnMeasureClick()
+WallMeasureWindow& HourLinePage::MeasureWindowMade()
 {
     if (!MeasureWindow) {
         // The measured declination is typed into EdDekl and checked as if by hand.
@@ -510,9 +510,15 @@ void HourLinePage::BitBtnMeasureClick()
             EdDekl->setText(text);
             EdExit4(EdDekl);
         }, this);
-    } else if (!MeasureWindow->isVisible()) {
-        MeasureWindow->TakePlaceFromPage();
     }
+    return *MeasureWindow;
+}
+
+void HourLinePage::BitBtnMeasureClick()
+{
+    // The place may have changed on the page while the window was hidden.
+    if (!MeasureWindowMade().isVisible())
+        MeasureWindow->TakePlaceFromPage();
     MeasureWindow->show();
     MeasureWindow->raise();
     MeasureWindow->activateWindow();

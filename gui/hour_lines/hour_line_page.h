@@ -65,6 +65,8 @@ public:
     void BitBtnDruckClick();
     void BitBtnDrawClick();
     void BitBtnMeasureClick();
+    // The wall measurement window, made hidden when there is none yet.
+    WallMeasureWindow& MeasureWindowMade();
     void BitBtnPrecisionClick();
     // The table as a CSV file (File menu and the table's context menu).
     void SaveTableCsvClick();

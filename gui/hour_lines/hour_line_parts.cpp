@@ -4,15 +4,18 @@
 #include "documents/dial_parts.h"
 #include "gui/hour_lines/dial_drawing_window.h"
 #include "gui/hour_lines/hour_line_page.h"
+#include "gui/measure/wall_measure_window.h"
 #include "gui/shared/messages.h"
 #include "gui/shared/widgets.h"
 #include "gui/shared/window_state.h"
 #include "text/document_texts.h"
 #include "text/drawing_calendar_texts.h"
+#include "text/wall_measure_texts.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
+#include <QJsonArray>
 #include <QLineEdit>
 
 #include <algorithm>
@@ -339,4 +342,105 @@ void DrawingOptionsPart::Read(const QJsonObject& values)
     }
     ReadCalendar(values, options);
     page_.KeepDrawingOptions(options);
+}
+
+namespace {
+
+// The keys of a reading, in the order of TypedReading.
+const char* const ReadingKeys[] = {"date", "time", "value1", "value2"};
+
+QJsonObject WrittenMeasurement(const QString& utcOffset, int method, const QString& rodLength,
+                               const std::vector<TypedReading>& readings)
+{
+    QJsonArray rows;
+    for (const TypedReading& reading : readings) {
+        QJsonObject row;
+        for (std::size_t i = 0; i < reading.size(); ++i)
+            if (!reading[i].isEmpty())
+                row.insert(ReadingKeys[i], reading[i]);
+        rows.append(row);
+    }
+    QJsonObject values;
+    values.insert("utcOffset", utcOffset);
+    values.insert("method", QString::fromStdString(ShadowMethodChoices[method]));
+    values.insert("rodLength", rodLength);
+    values.insert("readings", rows);
+    return values;
+}
+
+// Types a field's text and runs its check, as when the user leaves it.
+void EnterText(WallMeasureWindow& window, QLineEdit* field, const QJsonValue& text)
+{
+    field->setText(text.toString());
+    Guarded([&] { window.FieldExit(field); });
+}
+
+} // namespace
+
+const PartSchema& WallMeasurementPart::Schema() const
+{
+    return WallMeasurementSchema;
+}
+
+QJsonObject WallMeasurementPart::StartValues() const
+{
+    return WrittenMeasurement(StartUtcOffset(state_.DialData), static_cast<int>(ShadowMethod::Board), QString(), {});
+}
+
+QJsonObject WallMeasurementPart::Write() const
+{
+    const WallMeasureWindow* window = page_.MeasureWindow;
+    if (!window)
+        return StartValues();
+    return WrittenMeasurement(window->MeasUtcOffset->text(), std::max(0, window->MeasMethod->currentIndex()),
+                              window->MeasRodLength->text(), window->TypedReadings());
+}
+
+void WallMeasurementPart::Reset()
+{
+    WallMeasureWindow* window = page_.MeasureWindow;
+    if (!window)
+        return;
+    window->hide();
+    window->MeasUtcOffset->setText(StartUtcOffset(state_.DialData));
+    window->MeasMethod->setCurrentIndex(static_cast<int>(ShadowMethod::Board));
+    window->MethodChosen();
+    window->MeasRodLength->clear();
+    window->SetTypedReadings({});
+    window->TakePlaceFromPage();
+}
+
+void WallMeasurementPart::Read(const QJsonObject& values)
+{
+    const QJsonObject start = StartValues();
+    const QStringList keys = values.keys();
+    const bool sameAsStart = std::all_of(keys.begin(), keys.end(),
+                                         [&](const QString& key) { return values.value(key) == start.value(key); });
+    if (sameAsStart)
+        return;
+    WallMeasureWindow& window = page_.MeasureWindowMade();
+    if (values.contains("method")) {
+        const QString chosen = values.value("method").toString();
+        const auto found = std::find(ShadowMethodChoices.begin(), ShadowMethodChoices.end(), chosen.toStdString());
+        if (found == ShadowMethodChoices.end()) {
+            ReportValueNotAllowed(LabelName(TextOf(WallMeasureTexts, MeasMethodCaption)), Quoted(values.value("method")),
+                                  ChoiceList(ShadowMethodChoices), ShadowMethodChoices[0]);
+        } else {
+            window.MeasMethod->setCurrentIndex(static_cast<int>(found - ShadowMethodChoices.begin()));
+            Guarded([&window] { window.MethodChosen(); });
+        }
+    }
+    if (values.contains("utcOffset"))
+        EnterText(window, window.MeasUtcOffset, values.value("utcOffset"));
+    if (values.contains("rodLength"))
+        EnterText(window, window.MeasRodLength, values.value("rodLength"));
+    std::vector<TypedReading> readings;
+    const QJsonArray rows = TableRows(values, "readings", TextOf(DocumentTexts, DocFieldWallReadings));
+    for (const QJsonValue& row : rows) {
+        TypedReading reading;
+        for (std::size_t i = 0; i < reading.size(); ++i)
+            reading[i] = row.toObject().value(ReadingKeys[i]).toString();
+        readings.push_back(reading);
+    }
+    window.SetTypedReadings(readings);
 }

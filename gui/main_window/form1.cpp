@@ -174,6 +174,8 @@ void TForm1::BuildDocuments()
     Documents->AddPart(std::make_unique<DrawingOptionsPart>(*TabM4));
     Documents->AddPart(std::make_unique<MeasuredLinesPart>(*TabM1, *TabM2, State));
     Documents->AddPart(std::make_unique<EquinoxInputsPart>(*TabM3, State));
+    Documents->AddPart(std::make_unique<ManyLinesPart>(*TabM5));
+    Documents->AddPart(std::make_unique<WallMeasurementPart>(*TabM4, State));
 
     QAction* first = Datei1->actions().first();
     Documents->AddCommands(Datei1, first, N1);

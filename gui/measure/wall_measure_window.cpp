@@ -24,6 +24,7 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -92,6 +93,12 @@ protected:
 
 } // namespace
 
+QString StartUtcOffset(const TDialData& dial)
+{
+    // The zone meridian is east negative; the offset is in quarter hours.
+    return QString::number(std::round(-dial.ZoneMeridian / 15 * 4) / 4);
+}
+
 WallMeasureButton::WallMeasureButton(QWidget* parent) : QPushButton(parent)
 {
     setObjectName("BitBtnMeasure");
@@ -117,9 +124,8 @@ WallMeasureWindow::WallMeasureWindow(const PageServices& services, DeclinationTa
     for (QLineEdit* field : {MeasLat, MeasLong, MeasUtcOffset, MeasRodLength})
         fields_->Add(field, [this](QLineEdit* left) { FieldExit(left); });
     resize(1020, 760);
-    // The zone meridian (east negative) gives the zone's winter clock; the
-    // user sets summer time, and it is kept from then on.
-    MeasUtcOffset->setText(QString::number(std::round(-services_.State.DialData.ZoneMeridian / 15 * 4) / 4));
+    // The user sets summer time, and it is kept from then on.
+    MeasUtcOffset->setText(StartUtcOffset(services_.State.DialData));
     TakePlaceFromPage();
     Relabel();
 }
@@ -329,8 +335,10 @@ bool WallMeasureWindow::FieldAccepts(const QLineEdit* field) const
 
 void WallMeasureWindow::FieldExit(QLineEdit* field)
 {
-    if (field == MeasRodLength && Method() != ShadowMethod::Rod)
+    if (field == MeasRodLength && Method() != ShadowMethod::Rod) {
+        services_.InputsChanged();  // kept for the rod, not measured now
         return;
+    }
     if (!FieldAccepts(field)) {
         const int message = field == MeasLat ? MeasMsgLatitude
                             : field == MeasLong ? MeasMsgLongitude
@@ -455,6 +463,35 @@ void WallMeasureWindow::Recalculate()
     ShowRows();
     ShowSummary();
     ShowSunOfSelectedRow();
+    services_.InputsChanged();
+}
+
+std::vector<TypedReading> WallMeasureWindow::TypedReadings() const
+{
+    std::vector<TypedReading> readings;
+    for (int row = 0; row < MeasReadings->rowCount(); ++row) {
+        TypedReading typed;
+        for (int column = ColDate; column <= ColValue2; ++column) {
+            const QTableWidgetItem* item = MeasReadings->item(row, column);
+            typed[column - ColDate] = item ? item->text() : QString();
+        }
+        if (std::any_of(typed.begin(), typed.end(), [](const QString& text) { return !text.isEmpty(); }))
+            readings.push_back(typed);
+    }
+    return readings;
+}
+
+void WallMeasureWindow::SetTypedReadings(const std::vector<TypedReading>& readings)
+{
+    {
+        const QSignalBlocker quiet(MeasReadings);
+        MeasReadings->setRowCount(0);
+        MeasReadings->setRowCount(static_cast<int>(readings.size()) + 1);
+        for (int row = 0; row < static_cast<int>(readings.size()); ++row)
+            for (int column = ColDate; column <= ColValue2; ++column)
+                MeasReadings->setItem(row, column, new QTableWidgetItem(readings[row][column - ColDate]));
+    }
+    Recalculate();
 }
 
 void WallMeasureWindow::ShowRows()

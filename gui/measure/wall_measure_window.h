@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -32,6 +33,13 @@ enum ReadingColumn {
     ColDate, ColTime, ColValue1, ColValue2, ColAzimuth, ColAltitude, ColDeclination, ColLean, ColNote,
     ReadingColumnCount
 };
+
+// A reading as typed: date, time, value 1, value 2.
+using TypedReading = std::array<QString, 4>;
+
+// The clock's offset from UTC the window starts with: the winter clock of
+// the dial's zone meridian.
+QString StartUtcOffset(const TDialData& dial);
 
 // The button beside the declination field that opens the window; it keeps
 // its caption and tooltip in the current language.
@@ -64,6 +72,11 @@ public:
 
     // Reads the fields and the finished rows, measures and shows the results.
     void Recalculate();
+
+    // The rows with anything typed, in order.
+    std::vector<TypedReading> TypedReadings() const;
+    // Replaces the readings, with the empty row after them, and measures again.
+    void SetTypedReadings(const std::vector<TypedReading>& readings);
 
     // The finished rows as last measured, and their rows in the table.
     const ShadowSurvey& Survey() const { return survey_; }

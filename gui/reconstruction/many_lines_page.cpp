@@ -72,15 +72,30 @@ QLineEdit* MakeCell(QWidget* parent, const QString& name)
 ManyLinesPage::ManyLinesPage(const PageServices& services, QWidget* parent) : QWidget(parent), services_(services)
 {
     BuildControls();
-    // The three lines of the three-line page to start with, and the empty row.
-    const TDialData& d = services_.State.DialData;
-    for (const auto& [t, a] : {std::pair{d.T1, d.A1}, std::pair{d.T2, d.A2}, std::pair{d.T3, d.A3}}) {
-        AddRow();
-        SetCell(RowCount() - 1, rows_.back().time, t);
-        SetCell(RowCount() - 1, rows_.back().angle, a);
-    }
-    AddRow();
+    ShowStartLines();
     Relabel();
+}
+
+void ManyLinesPage::SetRowCount(int count)
+{
+    ResultGone();
+    ClearResults();
+    // The table deletes the rows' cells with the rows.
+    LsqLines->setRowCount(0);
+    rows_.clear();
+    for (int row = 0; row <= count; ++row)
+        AddRow();
+}
+
+void ManyLinesPage::ShowStartLines()
+{
+    const TDialData d = DefaultDialData();
+    const std::pair<double, double> lines[] = {{d.T1, d.A1}, {d.T2, d.A2}, {d.T3, d.A3}};
+    SetRowCount(static_cast<int>(std::size(lines)));
+    for (int row = 0; row < static_cast<int>(std::size(lines)); ++row) {
+        SetCell(row, rows_[row].time, lines[row].first);
+        SetCell(row, rows_[row].angle, lines[row].second);
+    }
 }
 
 void ManyLinesPage::BuildControls()
@@ -161,7 +176,7 @@ void ManyLinesPage::BuildControls()
 
     connect(LsqCalculate, &QPushButton::clicked, this, [this] { Guarded([this] { LsqCalculateClick(); }); });
     connect(LsqApply, &QPushButton::clicked, this, [this] { Guarded([this] { LsqApplyClick(); }); });
-    connect(LsqWithCorrection, &QCheckBox::toggled, this, [this] { Guarded([this] { ResultGone(); }); });
+    connect(LsqWithCorrection, &QCheckBox::toggled, this, [this] { Guarded([this] { InputChanged(); }); });
 }
 
 void ManyLinesPage::AddRow()
@@ -199,7 +214,7 @@ void ManyLinesPage::AddRow()
         cell->installEventFilter(this);
         connect(cell, &QLineEdit::textEdited, this, [this, row] { AddRowWhenLastTyped(row); });
     }
-    connect(cells.use, &QCheckBox::toggled, this, [this] { Guarded([this] { ResultGone(); }); });
+    connect(cells.use, &QCheckBox::toggled, this, [this] { Guarded([this] { InputChanged(); }); });
     LabelRow(row);
 }
 
@@ -260,7 +275,7 @@ void ManyLinesPage::CellExit(QLineEdit* cell)
         show();
     }
     if (stored != before)
-        ResultGone();
+        InputChanged();
 }
 
 void ManyLinesPage::ReadInputs()
@@ -269,6 +284,12 @@ void ManyLinesPage::ReadInputs()
         CellExit(rows_[row].time);
         CellExit(rows_[row].angle);
     }
+}
+
+void ManyLinesPage::InputChanged()
+{
+    ResultGone();
+    services_.InputsChanged();
 }
 
 void ManyLinesPage::ResultGone()

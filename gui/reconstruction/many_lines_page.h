@@ -62,6 +62,11 @@ public:
     // The value a cell holds after its checks; nothing while it is empty.
     std::optional<double> TimeOf(int row) const { return rows_.at(row).t; }
     std::optional<double> AngleOf(int row) const { return rows_.at(row).a; }
+    // Empties the table to `count` rows and the empty one after them; the
+    // result goes.
+    void SetRowCount(int count);
+    // The lines the page starts with: those of the three-line page's start.
+    void ShowStartLines();
 
     const std::optional<ManyLinesFit>& Fit() const { return fit_; }
 
@@ -107,6 +112,9 @@ private:
     void SetTabTitle();
     void LabelRow(int row);
     void ResultGone();
+    // A line, a tick or the correction choice changed: the result goes and
+    // the window learns of the change.
+    void InputChanged();
 
     PageServices services_;
     std::vector<Row> rows_;

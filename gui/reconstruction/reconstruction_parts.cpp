@@ -2,9 +2,14 @@
 
 #include "documents/dial_parts.h"
 #include "gui/reconstruction/equinox_page.h"
+#include "gui/reconstruction/many_lines_page.h"
 #include "gui/reconstruction/three_line_page.h"
 #include "gui/reconstruction/two_line_page.h"
 #include "gui/shared/window_state.h"
+#include "text/document_texts.h"
+
+#include <QCheckBox>
+#include <QJsonArray>
 
 #include <QLineEdit>
 
@@ -108,4 +113,57 @@ void EquinoxInputsPart::Read(const QJsonObject& values)
         if (values.contains(equinox.key))
             EnterNumber(page_.*equinox.field, NumberOf(values.value(equinox.key)),
                         [this](QLineEdit* field) { page_.EGiExit(field); });
+}
+
+const PartSchema& ManyLinesPart::Schema() const
+{
+    return ManyLinesSchema;
+}
+
+QJsonObject ManyLinesPart::Write() const
+{
+    QJsonArray lines;
+    for (int row = 0; row < page_.RowCount(); ++row) {
+        const std::optional<double> time = page_.TimeOf(row);
+        const std::optional<double> angle = page_.AngleOf(row);
+        if (!time && !angle)
+            continue;
+        QJsonObject line;
+        if (time)
+            line.insert("time", NumberValue(*time));
+        if (angle)
+            line.insert("angle", NumberValue(*angle));
+        line.insert("use", page_.UseCell(row)->isChecked());
+        lines.append(line);
+    }
+    QJsonObject values;
+    values.insert("lines", lines);
+    values.insert("longitudeCorrection", page_.LsqWithCorrection->isChecked());
+    return values;
+}
+
+void ManyLinesPart::Reset()
+{
+    page_.ShowStartLines();
+    page_.LsqWithCorrection->setChecked(true);
+}
+
+void ManyLinesPart::Read(const QJsonObject& values)
+{
+    if (values.contains("longitudeCorrection"))
+        page_.LsqWithCorrection->setChecked(values.value("longitudeCorrection").toBool());
+    if (!values.contains("lines"))
+        return;
+    const QJsonArray lines = TableRows(values, "lines", TextOf(DocumentTexts, DocFieldManyLines));
+    page_.SetRowCount(static_cast<int>(lines.size()));
+    const auto check = [this](QLineEdit* cell) { page_.CellExit(cell); };
+    for (int row = 0; row < static_cast<int>(lines.size()); ++row) {
+        const QJsonObject line = lines.at(row).toObject();
+        if (line.contains("time"))
+            EnterNumber(page_.TimeCell(row), NumberOf(line.value("time")), check);
+        if (line.contains("angle"))
+            EnterNumber(page_.AngleCell(row), NumberOf(line.value("angle")), check);
+        if (line.contains("use"))
+            page_.UseCell(row)->setChecked(line.value("use").toBool());
+    }
 }

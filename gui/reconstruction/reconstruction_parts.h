@@ -1,11 +1,12 @@
 // The reconstruction pages' parts of a dial document: the measured hour
-// lines, which the two- and three-line pages share, and the inputs of the
-// method of equinoxes.
+// lines, which the two- and three-line pages share, the inputs of the
+// method of equinoxes and the many-line page's lines.
 #pragma once
 
 #include "gui/shared/document_part.h"
 
 class EquinoxPage;
+class ManyLinesPage;
 class ThreeLinePage;
 class TwoLinePage;
 struct WindowState;
@@ -40,4 +41,17 @@ public:
 private:
     EquinoxPage& page_;
     WindowState& state_;
+};
+
+class ManyLinesPart : public DocumentPart {
+public:
+    explicit ManyLinesPart(ManyLinesPage& page) : page_(page) {}
+
+    const PartSchema& Schema() const override;
+    QJsonObject Write() const override;
+    void Reset() override;
+    void Read(const QJsonObject& values) override;
+
+private:
+    ManyLinesPage& page_;
 };

@@ -1,6 +1,7 @@
 #include "gui/shared/document_part.h"
 
 #include "core/number_text.h"
+#include "documents/dial_parts.h"
 #include "gui/shared/messages.h"
 #include "text/document_texts.h"
 
@@ -17,4 +18,17 @@ void ReportValueNotAllowed(const std::string& control, const std::string& value,
 {
     ShowMessage(FillIn(TextOf(DocumentTexts, DocValueNotAllowed), {control, value, possible, startValue}),
                 BoxCaption(BoxError), MsgIcon::Error);
+}
+
+QJsonArray TableRows(const QJsonObject& values, const char* key, const std::string& table)
+{
+    QJsonArray rows = values.value(key).toArray();
+    if (rows.size() <= MaxDocumentRows)
+        return rows;
+    ShowMessage(FillIn(TextOf(DocumentTexts, DocTooManyRows),
+                       {table, std::to_string(rows.size()), std::to_string(MaxDocumentRows)}),
+                BoxCaption(BoxError), MsgIcon::Error);
+    while (rows.size() > MaxDocumentRows)
+        rows.removeLast();
+    return rows;
 }

@@ -7,6 +7,7 @@
 
 #include "documents/dial_document.h"
 
+#include <QJsonArray>
 #include <QJsonObject>
 
 #include <functional>
@@ -41,3 +42,7 @@ void EnterNumber(QLineEdit* field, double value, const std::function<void(QLineE
 // `startValue` stays.
 void ReportValueNotAllowed(const std::string& control, const std::string& value, const std::string& possible,
                            const std::string& startValue);
+
+// The rows the document gives for the table `table` under `key`; those
+// beyond MaxDocumentRows are left out, with a message.
+QJsonArray TableRows(const QJsonObject& values, const char* key, const std::string& table);

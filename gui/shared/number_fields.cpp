@@ -17,6 +17,8 @@ void NumberFields::Add(QLineEdit* field, ExitCheck check)
 {
     checks_[field] = std::move(check);
     field->installEventFilter(this);
+    // Table cells go with their rows; a later field may get the same address.
+    connect(field, &QObject::destroyed, this, [this, field] { checks_.erase(field); });
 }
 
 bool NumberFields::EdKeyPress(QLineEdit* edit, QKeyEvent* event)

@@ -253,6 +253,7 @@ TEST(DialDocument, TellsEveryKindFromTheOthers)
         {ValueKind::WholeNumber, {false, true, false, false, false, false, false}},
         {ValueKind::Flag, {false, false, true, false, false, false, false}},
         {ValueKind::Choice, {false, false, false, true, false, false, true}},
+        {ValueKind::Text, {false, false, false, true, false, false, true}},
         {ValueKind::Rows, {false, false, false, false, true, false, false}},
     };
     for (const auto& kind : kinds)
@@ -271,5 +272,6 @@ TEST(DialParts, EachPartHasItsOwnNameAndKeys)
         for (const ValueRule& rule : schema->Values)
             EXPECT_TRUE(keys.insert(rule.Key).second) << schema->Name << "/" << rule.Key;
     }
-    EXPECT_EQ(names, (std::set<std::string>{"hourLines", "drawing", "measuredLines", "equinoxes"}));
+    EXPECT_EQ(names, (std::set<std::string>{"hourLines", "drawing", "measuredLines", "equinoxes", "manyLines",
+                                           "wallMeasurement"}));
 }

@@ -8,6 +8,7 @@
 #include "documents/dial_document.h"
 #include "gui/shared/file_choosers.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -47,6 +48,8 @@ inline std::vector<std::uint64_t> StoredNumbers(const TForm1& form)
 // screen and the title.
 inline std::vector<QString> ShownState(const TForm1& form)
 {
+    // The cells of rows taken out of a table go at the next turn of the event loop.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     std::vector<QString> shown = ShownTexts(form);
     std::sort(shown.begin(), shown.end());
     const HourLinePage& page = *form.TabM4;

@@ -297,7 +297,7 @@ TEST_F(DocumentTest, APartOrValueTheDocumentLacksKeepsItsStartValue)
     Enter(form->TabM4->EdLat, "30");
     Enter(form->TabM3->Et1, "9");
     const QString path = Write("short.dial", WithParts(R"({"hourLines": {"declination": 10},
-                                                            "wallReadings": {"readings": [1, 2]}})"));
+                                                            "notAPart": {"readings": [1, 2]}})"));
     saveAnswer = SaveAnswer::Discard;
     ASSERT_TRUE(form->Documents->Open(path));
     EXPECT_TRUE(messages.empty());

@@ -1,0 +1,172 @@
+// The tables a dial document keeps: the many-line page's lines and the wall
+// measurement's readings, with the choices around them. Their results are
+// not kept; they are calculated again from what comes back.
+#include "tests/gui/documents/document_fixture.h"
+
+#include "documents/dial_parts.h"
+#include "gui/measure/wall_measure_window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QTableWidget>
+#include <QTest>
+
+#include <string>
+
+namespace {
+
+std::string TextOf(const QLineEdit* field)
+{
+    return field->text().trimmed().toStdString();
+}
+
+} // namespace
+
+class TablePartsTest : public DocumentTest {
+protected:
+    // Types a text into a many-line cell key by key (a last row adds the
+    // next) and leaves it.
+    void TypeCell(QLineEdit* cell, const char* text)
+    {
+        cell->clear();
+        QTest::keyClicks(cell, QString::fromUtf8(text));
+        Guarded([&] { form->TabM5->CellExit(cell); });
+    }
+
+    WallMeasureWindow& OpenMeasurement()
+    {
+        ShowPage(form->TabM4);
+        form->TabM4->BitBtnMeasure->click();
+        return *form->TabM4->MeasureWindow;
+    }
+
+    static void TypeReading(WallMeasureWindow& window, int row, const TypedReading& reading)
+    {
+        for (int column = ColDate; column <= ColValue2; ++column) {
+            window.MeasReadings->setCurrentCell(row, column);
+            window.MeasReadings->item(row, column)->setText(reading[column - ColDate]);
+        }
+    }
+};
+
+TEST_F(TablePartsTest, TheManyLinesComeBackWithTheirUseAndTheCorrectionChoice)
+{
+    ManyLinesPage& page = *form->TabM5;
+    ShowPage(&page);
+    TypeCell(page.TimeCell(3), "14.5");
+    TypeCell(page.AngleCell(3), "31.25");
+    TypeCell(page.TimeCell(4), "16");  // a time alone is kept as typed
+    TypeCell(page.AngleCell(1), "");   // an angle taken out
+    page.UseCell(0)->setChecked(false);
+    page.LsqWithCorrection->setChecked(false);
+    ASSERT_TRUE(messages.empty()) << messages[0].text;
+    ASSERT_EQ(page.RowCount(), 6);
+    ASSERT_TRUE(SaveAs(Path("many.dial")));
+
+    form->New1->trigger();
+    EXPECT_EQ(page.RowCount(), 4) << "the three start lines and the empty row";
+    EXPECT_TRUE(page.UseCell(0)->isChecked());
+    EXPECT_TRUE(page.LsqWithCorrection->isChecked());
+
+    ASSERT_TRUE(form->Documents->Open(Path("many.dial")));
+    EXPECT_TRUE(messages.empty()) << messages[0].text;
+    ASSERT_EQ(page.RowCount(), 6) << "five lines and the empty row";
+    EXPECT_EQ(page.TimeOf(0), DefaultDialData().T1);
+    EXPECT_EQ(page.AngleOf(0), DefaultDialData().A1) << "bit for bit";
+    EXPECT_FALSE(page.UseCell(0)->isChecked());
+    EXPECT_TRUE(page.UseCell(1)->isChecked());
+    EXPECT_FALSE(page.AngleOf(1).has_value());
+    EXPECT_EQ(page.TimeOf(3), 14.5);
+    EXPECT_EQ(page.AngleOf(3), 31.25);
+    EXPECT_EQ(TextOf(page.AngleCell(3)), "31.2500");
+    EXPECT_EQ(page.TimeOf(4), 16.0);
+    EXPECT_FALSE(page.AngleOf(4).has_value());
+    EXPECT_TRUE(TextOf(page.TimeCell(5)).empty());
+    EXPECT_FALSE(page.LsqWithCorrection->isChecked());
+    EXPECT_EQ(page.TimeCell(4)->objectName(), "LsqTime5") << "the rows are named as if typed";
+    EXPECT_FALSE(form->Documents->HasUnsavedChanges());
+
+    // The cells opened are the page's own: typing into the last adds a row.
+    TypeCell(page.TimeCell(5), "17");
+    EXPECT_EQ(page.RowCount(), 7);
+    EXPECT_EQ(form->windowTitle(), "many.dial* – Gnolvane, vers. 1.08") << "the title marks the change";
+}
+
+TEST_F(TablePartsTest, TheWallMeasurementComesBackWithoutItsWindowShowing)
+{
+    WallMeasureWindow& window = OpenMeasurement();
+    window.MeasUtcOffset->setText("2");
+    window.FieldExit(window.MeasUtcOffset);
+    window.MeasMethod->setCurrentIndex(static_cast<int>(ShadowMethod::Rod));
+    window.MethodChosen();
+    window.MeasRodLength->setText("150");
+    window.FieldExit(window.MeasRodLength);
+    const std::vector<TypedReading> readings = {{"2025-05-12", "10:00:00", "-61.5", "-110.25"},
+                                                {"2025-05-12", "11:00", "", ""}};  // a row not finished
+    for (int row = 0; row < static_cast<int>(readings.size()); ++row)
+        TypeReading(window, row, readings[row]);
+    ASSERT_TRUE(messages.empty()) << messages[0].text;
+    ASSERT_EQ(window.TypedReadings(), readings);
+    ASSERT_TRUE(SaveAs(Path("measured.dial")));
+
+    form->New1->trigger();
+    EXPECT_TRUE(window.isHidden());
+    EXPECT_TRUE(window.TypedReadings().empty());
+    EXPECT_EQ(window.MeasMethod->currentIndex(), static_cast<int>(ShadowMethod::Board));
+    EXPECT_TRUE(window.MeasRodLength->text().isEmpty());
+    EXPECT_EQ(window.MeasUtcOffset->text(), "1") << "the winter clock of the start place";
+
+    ASSERT_TRUE(form->Documents->Open(Path("measured.dial")));
+    EXPECT_TRUE(messages.empty()) << messages[0].text;
+    EXPECT_TRUE(window.isHidden()) << "opened with the button, as before";
+    EXPECT_EQ(window.TypedReadings(), readings);
+    EXPECT_EQ(window.MeasReadings->rowCount(), 3) << "the empty row after the readings";
+    EXPECT_EQ(window.MeasMethod->currentIndex(), static_cast<int>(ShadowMethod::Rod));
+    EXPECT_EQ(window.MeasRodLength->text(), "150");
+    EXPECT_EQ(window.MeasUtcOffset->text(), "2");
+    EXPECT_EQ(window.Survey().Readings.size(), 1u) << "the finished row is measured again";
+    EXPECT_FALSE(form->Documents->HasUnsavedChanges());
+
+    TypeReading(window, 1, {"2025-05-12", "11:00:00", "-30", "-100"});
+    EXPECT_EQ(form->windowTitle(), "measured.dial* – Gnolvane, vers. 1.08") << "the title marks the change";
+}
+
+TEST_F(TablePartsTest, AMeasurementNeverOpenedOpensNoWindow)
+{
+    ShowPage(form->TabM4);
+    Enter(form->TabM4->EdZon, "-30");  // the start clock follows the zone: UTC+2
+    ASSERT_TRUE(SaveAs(Path("plain.dial")));
+    EXPECT_NE(Read(Path("plain.dial")).indexOf(R"("utcOffset": "2")"), -1);
+
+    form->New1->trigger();
+    ASSERT_TRUE(form->Documents->Open(Path("plain.dial")));
+    EXPECT_TRUE(messages.empty()) << messages[0].text;
+    EXPECT_TRUE(form->TabM4->MeasureWindow.isNull());
+    EXPECT_FALSE(form->Documents->HasUnsavedChanges());
+}
+
+TEST_F(TablePartsTest, AMethodTheWindowDoesNotKnowKeepsTheBoard)
+{
+    const QString path = Write("method.dial", WithParts(R"({"wallMeasurement": {"method": "plumbLine",
+                                                                               "rodLength": "90"}})"));
+    ASSERT_TRUE(form->Documents->Open(path));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "The document gives \"plumbLine\" for \"Method\"; possible is board, rod, "
+                                "firstOrLastLight. The start value board stays.");
+    const WallMeasureWindow& window = *form->TabM4->MeasureWindow;
+    EXPECT_EQ(window.MeasMethod->currentIndex(), static_cast<int>(ShadowMethod::Board));
+    EXPECT_EQ(window.MeasRodLength->text(), "90") << "the other values are taken";
+}
+
+TEST_F(TablePartsTest, ATableLongerThanTheProgramTakesIsCut)
+{
+    std::string rows;
+    for (int row = 0; row <= MaxDocumentRows; ++row)
+        rows += std::string(row ? "," : "") + R"({"date": "2025-05-12", "time": "12:00"})";
+    const QString path = Write("long.dial", WithParts(R"({"wallMeasurement": {"readings": [)" + rows + "]}}"));
+    ASSERT_TRUE(form->Documents->Open(path));
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, "The document gives 1001 rows for \"Readings of the wall\"; the table takes at most 1000. "
+                                "The first 1000 are read.");
+    EXPECT_EQ(form->TabM4->MeasureWindow->TypedReadings().size(), static_cast<std::size_t>(MaxDocumentRows));
+}
