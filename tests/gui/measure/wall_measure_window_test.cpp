@@ -10,6 +10,7 @@
 #include "help/help_contexts.h"
 #include "printing/wall_measure_report.h"
 #include "sun/date_time_text.h"
+#include "tests/support/pdf_printer.h"
 #include "tests/support/window_fixture.h"
 
 #include <QAbstractButton>
@@ -22,11 +23,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPrinter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -466,28 +464,18 @@ TEST_F(WallMeasureTest, BadReadingsAreReportedOnceMarkedAndKept)
 
 TEST_F(WallMeasureTest, PrintsTheReadingsAndTheResult)
 {
-    QTemporaryDir dir;
-    ASSERT_TRUE(dir.isValid());
+    const PdfPrinter printer;
     WallMeasureWindow& window = Open();
     SetField(window, window.MeasUtcOffset, "2");
     FourReadings(window, -26);
     Type(window, 4, ColDate, Day);  // an unfinished row in between is not printed
     TypeRow(window, 5, Day, "11:20:00", Beta(-26, "11:20:00", 3));
-    const QString pdf = dir.filePath("measure.pdf");
-    SetPrinterDialogRunner([&](QWidget*, QPrinter& printer) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(pdf);
-        return true;
-    });
     window.MeasPrint->click();
 
     ASSERT_GE(window.ReportLines.size(), 9u);
     EXPECT_EQ(window.ReportLines[0], "Declination of the wall, measured with the sun");
     EXPECT_EQ(window.ReportLines[8].rfind("  6  2025-05-12  11:20:00", 0), 0u) << "rows keep the table's numbers";
-    QProcess text;
-    text.start("pdftotext", {"-layout", pdf, "-"});
-    ASSERT_TRUE(text.waitForFinished(30000));
-    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    const QString printed = printer.Text();
     EXPECT_TRUE(printed.contains("Declination of the wall: -26.00 ± 0.09 deg")) << printed.toStdString();
     EXPECT_TRUE(printed.contains("(readings used: 4 of 5)"));
     EXPECT_TRUE(printed.contains("outlier, not used"));

@@ -1,6 +1,7 @@
 // The page "Reconstruction from Many Hour Lines" through the window: its
 // table of lines, the fit, the marks, Apply, the printout and both
 // languages.
+#include "tests/support/pdf_printer.h"
 #include "tests/support/window_fixture.h"
 
 #include "core/number_text.h"
@@ -8,10 +9,7 @@
 #include "reconstruction/many_lines_fit.h"
 
 #include <QFile>
-#include <QPrinter>
-#include <QProcess>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -337,33 +335,7 @@ TEST_F(ManyLinesPageTest, ThePlotIsLargeEnoughAndRedrawnOnEachCalculation)
 
 class ManyLinesPrintTest : public ManyLinesPageTest {
 protected:
-    void SetUp() override
-    {
-        ManyLinesPageTest::SetUp();
-        pdf_ = dir_.filePath("out.pdf");
-        previous_ = SetPrinterDialogRunner([this](QWidget*, QPrinter& printer) {
-            printer.setOutputFormat(QPrinter::PdfFormat);
-            printer.setOutputFileName(pdf_);
-            printer.setPageSize(QPageSize(QPageSize::A4));
-            return true;
-        });
-    }
-    void TearDown() override
-    {
-        SetPrinterDialogRunner(previous_);
-        ManyLinesPageTest::TearDown();
-    }
-    QString PdfText() const
-    {
-        QProcess pdftotext;
-        pdftotext.start("pdftotext", {"-layout", pdf_, "-"});
-        pdftotext.waitForFinished();
-        return QString::fromUtf8(pdftotext.readAllStandardOutput());
-    }
-
-    QTemporaryDir dir_;
-    QString pdf_;
-    PrinterDialogRunner previous_;
+    PdfPrinter printer_;
 };
 
 TEST_F(ManyLinesPrintTest, PrintResultPrintsTheResultsAndTheLinesWithTheirResiduals)
@@ -386,7 +358,7 @@ TEST_F(ManyLinesPrintTest, PrintResultPrintsTheResultsAndTheLinesWithTheirResidu
     EXPECT_EQ(lines[11], "RMS residual :         " + Text(page->LsqRms));
     EXPECT_EQ(lines[12], "\xC2\xB1 is one standard deviation.");
     EXPECT_EQ(lines.back(), Text(page->LsqMirror));
-    const QString text = PdfText();
+    const QString text = printer_.Text();
     EXPECT_TRUE(text.contains("Solution :")) << text.toStdString();
     EXPECT_TRUE(text.contains("Resid. [deg]")) << text.toStdString();
     EXPECT_TRUE(text.contains(QString::fromStdString(Text(page->LsqLatitude)).trimmed())) << text.toStdString();
