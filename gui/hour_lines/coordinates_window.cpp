@@ -1,5 +1,6 @@
 #include "gui/hour_lines/coordinates_window.h"
 
+#include "gui/shared/controls.h"
 #include "gui/shared/file_choosers.h"
 #include "gui/printing/qt_print_canvas.h"
 #include "gui/shared/messages.h"
@@ -17,8 +18,6 @@
 namespace {
 
 QString Tr(int row) { return QString::fromStdString(TextOf(ExportTexts, row)); }
-QString Text(const std::string& text) { return QString::fromStdString(text); }
-
 QTableWidgetItem* Cell(const std::string& text, Qt::Alignment alignment)
 {
     auto* item = new QTableWidgetItem(Text(text));
@@ -51,10 +50,7 @@ CoordinatesWindow::CoordinatesWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     layout->addLayout(buttons);
     buttons->addStretch();
     const auto button = [this, buttons](const char* name, QStyle::StandardPixmap icon) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(name);
-        b->setIcon(style()->standardIcon(icon));
-        b->setMinimumHeight(30);
+        QPushButton* b = MakeButton(this, name, 0, icon);
         buttons->addWidget(b);
         return b;
     };

@@ -3,6 +3,7 @@
 #include "gui/hour_lines/coordinates_window.h"
 #include "gui/hour_lines/sheet_dxf.h"
 #include "gui/printing/qt_print_canvas.h"
+#include "gui/shared/controls.h"
 #include "gui/shared/messages.h"
 #include "text/drawing_export_texts.h"
 #include "help/help_contexts.h"
@@ -134,10 +135,7 @@ DialDrawingWindow::DialDrawingWindow(QWidget* parent, const DrawingOptions& opti
 
     side->addSpacing(12);
     const auto button = [this, side](const char* name, QStyle::StandardPixmap icon) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(name);
-        b->setIcon(style()->standardIcon(icon));
-        b->setMinimumHeight(30);
+        QPushButton* b = MakeButton(this, name, 0, icon);
         side->addWidget(b);
         return b;
     };

@@ -5,6 +5,7 @@
 #include "gui/measure/method_sketch.h"
 #include "gui/printing/qt_print_canvas.h"
 #include "gui/shared/accessibility.h"
+#include "gui/shared/controls.h"
 #include "gui/shared/messages.h"
 #include "gui/shared/number_fields.h"
 #include "gui/shared/window_state.h"
@@ -198,10 +199,7 @@ void WallMeasureWindow::BuildControls()
     auto* buttons = new QHBoxLayout;
     layout->addLayout(buttons);
     const auto button = [this, buttons](const char* name, QStyle::StandardPixmap icon) {
-        auto* b = new QPushButton(this);
-        b->setObjectName(name);
-        b->setIcon(style()->standardIcon(icon));
-        b->setMinimumHeight(30);
+        QPushButton* b = MakeButton(this, name, 0, icon);
         buttons->addWidget(b);
         return b;
     };
