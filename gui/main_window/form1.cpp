@@ -35,6 +35,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 TForm1::PictureReader TForm1::ReadPicture = LoadPictureResource;
@@ -342,6 +343,18 @@ void TForm1::PanB3Change()
 {
     ReadPageInputs();
     UpdatePrintCommand();
+    QTimer::singleShot(0, this, [this] { WidenForPages(); });
+}
+
+void TForm1::WidenForPages()
+{
+    // German captions, and a page shown for the first time, can ask for
+    // more room than the window has; the window's own minimum does not
+    // always follow the page control (after the table changed its columns it
+    // stays), so it is widened here, as Qt widens a window to its minimum.
+    const int needed = PanB3->minimumSizeHint().width();
+    if (isVisible() && width() < needed)
+        resize(needed, height());
 }
 
 void TForm1::UpdatePrintCommand()

@@ -62,6 +62,8 @@ public:
     void FormActivate();
     void FormDestroy();
     void PanB3Change();
+    // Makes the window as wide as the pages' captions need.
+    void WidenForPages();
     void Quit1Click();
     void PrinterSetup1Click();
     void PrintResult1Click();

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
+#include <QTimer>
 
 void TForm1::RelabelControls(int base)
 {
@@ -92,4 +93,6 @@ void TForm1::English1Click(QObject* sender)
     ApplyToolTips(this);
     Documents->Relabel();
     SetAccessibleNames(this);
+    // The pages learn their new sizes from the layouts' pending requests.
+    QTimer::singleShot(0, this, [this] { WidenForPages(); });
 }

@@ -99,3 +99,23 @@ TEST_F(WindowTest, LanguageSwitchLeavesComputedTextsInTheirLanguage)
     EXPECT_EQ(form->TabM4->Lvon->text(), sun);
     EXPECT_FALSE(form->TabM4->lUhrtyp2->text().isEmpty());
 }
+
+// The German captions of the hour-line page are longer than the window that
+// fits the English ones: the window widens instead of cutting them off, also
+// after the table has changed its size.
+TEST_F(WindowTest, GermanCaptionsAreNotCutOff)
+{
+    ShowPage(form->TabM4);
+    HourLinePage& page = *form->TabM4;
+    page.BitBtnCalculate();
+    page.cLinPst->setCurrentIndex(3);
+    page.cLinPstClick(page.cLinPst);
+    QApplication::processEvents();
+    form->GErman1->trigger();
+    page.BitBtnCalculate();
+    QApplication::processEvents();
+    for (QWidget* caption : {static_cast<QWidget*>(page.Label42), static_cast<QWidget*>(page.Label43),
+                             static_cast<QWidget*>(page.Label44), static_cast<QWidget*>(page.lUhrtyp),
+                             static_cast<QWidget*>(page.ChBLKorr)})
+        EXPECT_GE(caption->width(), caption->sizeHint().width()) << caption->objectName().toStdString();
+}
