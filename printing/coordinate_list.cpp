@@ -82,30 +82,6 @@ TextList Notes(const DialDrawing& d, Language language)
 
 void UseFont(PrintCanvas& canvas, int height, bool bold) { canvas.SetFont(ReportFontFamily, bold, true, height); }
 
-// Breaks a text at blanks into lines no wider than `width`; a word wider
-// than that stands on a line of its own.
-TextList Wrap(PrintCanvas& canvas, const std::string& text, int width)
-{
-    TextList lines;
-    std::string line;
-    std::size_t at = 0;
-    while (at < text.size()) {
-        const std::size_t blank = text.find(' ', at);
-        const std::string word = text.substr(at, blank == std::string::npos ? std::string::npos : blank - at);
-        at = blank == std::string::npos ? text.size() : blank + 1;
-        const std::string longer = line.empty() ? word : line + " " + word;
-        if (!line.empty() && canvas.TextWidth(longer) > width) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = longer;
-        }
-    }
-    if (!line.empty() || lines.empty())
-        lines.push_back(line);
-    return lines;
-}
-
 // Left edges of the two text columns and right edges of the two number
 // columns.
 struct ColumnEdges {
@@ -202,7 +178,7 @@ void PrintCoordinateList(PrintCanvas& canvas, const CoordinateList& list)
     const int step = canvas.TextHeight("Ag") * 5 / 4;
     TextList notes;
     for (const std::string& note : list.Notes)
-        for (std::string& line : Wrap(canvas, note, canvas.PageWidth() - 2 * CoordinateMargin))
+        for (std::string& line : WrapWords(canvas, note, canvas.PageWidth() - 2 * CoordinateMargin))
             notes.push_back(std::move(line));
 
     // Below the title: the notes on the first sheet, then the headings and

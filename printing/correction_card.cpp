@@ -15,32 +15,6 @@ constexpr int RowHeight = 56;
 constexpr int HeadingGap = 40;
 constexpr int ColumnGap = 120;
 
-// Words of `text` in lines no wider than `width` page units; a word wider
-// than that stands on its own line.
-std::vector<std::string> Wrapped(PrintCanvas& canvas, const std::string& text, int width)
-{
-    std::vector<std::string> lines;
-    std::string line;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        std::size_t end = text.find(' ', start);
-        if (end == std::string::npos)
-            end = text.size();
-        const std::string word = text.substr(start, end - start);
-        const std::string longer = line.empty() ? word : line + " " + word;
-        if (!line.empty() && canvas.TextWidth(longer) > width) {
-            lines.push_back(line);
-            line = word;
-        } else {
-            line = longer;
-        }
-        start = end + 1;
-    }
-    if (!line.empty())
-        lines.push_back(line);
-    return lines;
-}
-
 } // namespace
 
 std::string CorrectionValueText(double minutes, Language language)
@@ -61,13 +35,13 @@ void PrintCorrectionCard(PrintCanvas& canvas, const CorrectionCard& card)
     const int width = canvas.PageWidth();
     int y = 0;
     canvas.SetFont(ReportFontFamily, true, true, TitleHeight);
-    for (const std::string& line : Wrapped(canvas, card.Title, width)) {
+    for (const std::string& line : WrapWords(canvas, card.Title, width)) {
         canvas.TextOut(0, y, line);
         y += TitleHeight * 3 / 2;
     }
     canvas.SetFont(ReportFontFamily, false, true, TextHeight);
     for (const std::string& text : card.Lines)
-        for (const std::string& line : Wrapped(canvas, text, width)) {
+        for (const std::string& line : WrapWords(canvas, text, width)) {
             canvas.TextOut(0, y, line);
             y += RowHeight;
         }

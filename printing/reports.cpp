@@ -188,3 +188,25 @@ void PrintResultSheet(PrintCanvas& canvas, const TextList& lines)
         canvas.TextOut(i == 1 || i == 8 ? headingX : lineX, TitleTop + (i + 1) * h, lines[i]);
     canvas.EndJob();
 }
+
+TextList WrapWords(PrintCanvas& canvas, const std::string& text, int width)
+{
+    TextList lines;
+    std::string line;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const std::size_t blank = text.find(' ', at);
+        const std::string word = text.substr(at, blank == std::string::npos ? std::string::npos : blank - at);
+        at = blank == std::string::npos ? text.size() : blank + 1;
+        const std::string longer = line.empty() ? word : line + " " + word;
+        if (!line.empty() && canvas.TextWidth(longer) > width) {
+            lines.push_back(line);
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    if (!line.empty() || lines.empty())
+        lines.push_back(line);
+    return lines;
+}

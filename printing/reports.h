@@ -17,6 +17,11 @@ inline constexpr const char* ReportFontFamily = "MS Serif";
 inline constexpr int ReportFontHeight = 40;
 inline constexpr int ReportTitleHeight = 48;
 
+// Breaks a text at blanks into lines no wider than `width` page units in the
+// canvas's font; a word wider than that stands on a line of its own. An
+// empty text is one empty line.
+TextList WrapWords(PrintCanvas& canvas, const std::string& text, int width);
+
 // Text of the hour-line grid at (col, row); row 0 holds the grid's own
 // headings, the table starts at row 1.
 using GridCellReader = std::function<std::string(int col, int row)>;

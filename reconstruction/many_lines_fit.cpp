@@ -96,6 +96,17 @@ double SumOfSquares(const std::vector<FitLine>& used, const Dial& dial)
     return sum;
 }
 
+// The unknowns of the fit: D, phi and, when fitted, L.
+Eigen::VectorXd UnknownsOf(const Dial& dial, int unknowns)
+{
+    Eigen::VectorXd x(unknowns);
+    x(0) = dial.D;
+    x(1) = dial.Phi;
+    if (unknowns > 2)
+        x(2) = dial.L;
+    return x;
+}
+
 Dial DialOf(const Eigen::VectorXd& x)
 {
     return {x(0), x(1), x.size() > 2 ? x(2) : 0.0};
@@ -213,11 +224,7 @@ Dial Folded(Dial dial)
 bool Fit(const std::vector<FitLine>& used, int unknowns, Dial& dial)
 {
     AngleResiduals residuals{used, unknowns};
-    Eigen::VectorXd x(unknowns);
-    x(0) = dial.D;
-    x(1) = dial.Phi;
-    if (unknowns > 2)
-        x(2) = dial.L;
+    Eigen::VectorXd x = UnknownsOf(dial, unknowns);
     Eigen::LevenbergMarquardt<AngleResiduals> solver(residuals);
     solver.parameters.xtol = 1e-13;
     solver.parameters.ftol = 1e-15;
@@ -266,11 +273,7 @@ bool BestDial(const std::vector<FitLine>& used, int unknowns, Dial& best)
 Eigen::MatrixXd JacobianAt(const std::vector<FitLine>& used, int unknowns, const Dial& dial)
 {
     AngleResiduals residuals{used, unknowns};
-    Eigen::VectorXd x(unknowns);
-    x(0) = dial.D;
-    x(1) = dial.Phi;
-    if (unknowns > 2)
-        x(2) = dial.L;
+    Eigen::VectorXd x = UnknownsOf(dial, unknowns);
     Eigen::MatrixXd jacobian(residuals.values(), unknowns);
     residuals.df(x, jacobian);
     return jacobian;
