@@ -4,6 +4,7 @@
 
 #include "core/dial_parameters.h"
 #include "hour_angles/dial_angles.h"
+#include "vertical_dial.h"
 
 #include <gtest/gtest.h>
 
@@ -12,26 +13,11 @@
 
 namespace {
 
-struct Dial {
-    double phi, D, L;
-};
-
-// Angles of the whole hours 1..23 of a vertical dial, drawn with longitude
-// correction Longitude - ZoneMeridian = L (without it when L = 0).
+// Angles of the whole hours 1..23 of a vertical dial.
 std::map<int, double> DrawDial(const Dial& dial)
 {
-    DialParameters drawn;
-    drawn.Type = DialType::Vertical;
-    drawn.Latitude = dial.phi;
-    drawn.Declination = dial.D;
-    drawn.ZoneMeridian = -15;
-    drawn.Longitude = drawn.ZoneMeridian + dial.L;
-    drawn.LongCorrection = dial.L != 0;
-    drawn.IntervalIndex = 0;
-    drawn.StartHour = 1;
-    drawn.EndHour = 23;
     std::map<int, double> angles;
-    for (const HourLine& line : ComputeDialAngles(drawn).Lines)
+    for (const HourLine& line : ComputeDialAngles(VerticalDial(dial, 0, 1, 23)).Lines)
         angles[line.Hour] = line.Angle;
     return angles;
 }

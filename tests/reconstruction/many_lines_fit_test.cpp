@@ -7,6 +7,7 @@
 #include "core/dial_parameters.h"
 #include "core/number_text.h"
 #include "hour_angles/dial_angles.h"
+#include "vertical_dial.h"
 
 #include <gtest/gtest.h>
 
@@ -17,26 +18,12 @@
 
 namespace {
 
-struct Dial {
-    double phi, D, L;
-};
-
 // The lines 6:00, 6:30, ... 17:30 of a vertical dial as the hour-line page
-// draws them, with longitude correction L (none when L = 0).
+// draws them.
 std::vector<FitLine> DrawnLines(const Dial& dial)
 {
-    DialParameters drawn;
-    drawn.Type = DialType::Vertical;
-    drawn.Latitude = dial.phi;
-    drawn.Declination = dial.D;
-    drawn.ZoneMeridian = -15;
-    drawn.Longitude = drawn.ZoneMeridian + dial.L;
-    drawn.LongCorrection = dial.L != 0;
-    drawn.IntervalIndex = 1;
-    drawn.StartHour = 6;
-    drawn.EndHour = 17;
     std::vector<FitLine> lines;
-    for (const HourLine& line : ComputeDialAngles(drawn).Lines)
+    for (const HourLine& line : ComputeDialAngles(VerticalDial(dial, 1, 6, 17)).Lines)
         lines.push_back({line.Hour + line.Minute / 60.0, line.Angle, true});
     return lines;
 }
