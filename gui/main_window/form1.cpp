@@ -1,5 +1,6 @@
 #include "gui/main_window/form1.h"
 
+#include "core/program_version.h"
 #include "gui/documents/dial_documents.h"
 #include "gui/help/about_panel.h"
 #include "gui/help/help_system.h"
@@ -214,7 +215,7 @@ QImage TForm1::Picture(int index)
 void TForm1::FormCreate()
 {
     // The caption is built once, in German.
-    WindowCaption = LangColumn(ConstructionNotes[10], Language::German) + ", vers. 1.08";
+    WindowCaption = LangColumn(ConstructionNotes[10], Language::German) + ", vers. " + ProgramVersion();
     setWindowTitle(QString::fromStdString(WindowCaption));
 
     TabM4->ShowStartValues();
