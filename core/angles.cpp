@@ -4,7 +4,7 @@
 
 #include "core/dial_parameters.h"
 
-double Wrap180(double angle)
+double WrapUpTo180(double angle)
 {
     angle = std::fmod(angle, 360.0);
     if (angle > 180)
@@ -12,6 +12,11 @@ double Wrap180(double angle)
     else if (angle <= -180)
         angle += 360;
     return angle;
+}
+
+double WrapFromMinus180(double angle)
+{
+    return angle - 360.0 * std::floor((angle + 180.0) / 360.0);
 }
 
 double Atan2Deg(double y, double x)

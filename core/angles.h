@@ -10,11 +10,16 @@ inline constexpr double TableObliquity = 23.45;
 // to two decimals, so the curves lie where the sun really is.
 inline constexpr double DrawingObliquity = 23.44;
 
-// Wraps an angle in degrees into (-180, 180].
-double Wrap180(double angle);
+// The same direction in degrees, in (-180, 180]: a direction on a face or an
+// hour angle, where +180 is the one written.
+double WrapUpTo180(double angle);
+// The same direction in degrees, in [-180, 180): azimuths and differences
+// of the sun's places, where -180 is the one written.
+double WrapFromMinus180(double angle);
 
 // Angle of the point (x, y) in degrees, in (-180, 180]. Unlike std::atan2 a
 // point on the negative x axis gives +180 whatever the sign of its zero.
+// Every angle of the program taken from two components in degrees is this.
 double Atan2Deg(double y, double x);
 
 // Nearest integer, an exact half going to the even neighbour.

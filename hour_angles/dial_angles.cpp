@@ -30,6 +30,12 @@ int MinuteStep(int intervalIndex)
     return 60 / (LinesPerHourMinusOne(intervalIndex) + 1);
 }
 
+double TableHourAngle(const DialParameters& dial, int hour, int minute)
+{
+    const double h = (hour + minute / 60.0 - 12) * 15;
+    return dial.LongCorrection ? WrapUpTo180(h - dial.Longitude + dial.ZoneMeridian) : h;
+}
+
 DialAngleSet ComputeDialAngles(const DialParameters& dial)
 {
     DialAngleSet result{};
@@ -122,18 +128,11 @@ DialAngleSet ComputeDialAngles(const DialParameters& dial)
 
     const int k = LinesPerHourMinusOne(dial.IntervalIndex);
     const int m = 60 / (k + 1);
-    const bool longCorrection = dial.LongCorrection;
-    const bool parallelLines = std::fabs(psi) < 1e-8;
+    const bool parallelLines = std::fabs(psi) < ParallelStyleHeight;
 
     for (int hour = dial.StartHour; hour <= dial.EndHour; ++hour) {
         for (int j = 0; j <= k; ++j) {
-            double H = (j * m / 60.0 + hour - 12) * 15;
-            if (longCorrection) {
-                H = H - dial.Longitude + dial.ZoneMeridian;
-                // The hour angle is periodic; beyond +-180 the line belongs to
-                // the other side of midnight.
-                H = Wrap180(H);
-            }
+            double H = TableHourAngle(dial, hour, j * m);
             if (std::fabs(H) == 90)
                 H = SignOf(H) * 89.99999999;
             if (std::fabs(H) < 1e-16)
@@ -161,7 +160,7 @@ DialAngleSet ComputeDialAngles(const DialParameters& dial)
             } else {
                 // Morning lines lie on one side of the noon line, evening
                 // lines on the other; which side depends on the sign of psi.
-                const double d = Wrap180(A - N);
+                const double d = WrapUpTo180(A - N);
                 if (psi > 0) {
                     if (H < 0 && d < 0)
                         A += 180;

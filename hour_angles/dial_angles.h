@@ -24,6 +24,17 @@ struct DialAngleSet {
     std::vector<HourLine> Lines;
 };
 
+// Style heights below this (degrees) count as a style lying in the face,
+// whose hour lines run parallel: the table, the drawing and the precision
+// model make the same call.
+inline constexpr double ParallelStyleHeight = 1e-8;
+
+// Hour angle of a line of the table, degrees: (hour + minute / 60 - 12) * 15,
+// moved by -Longitude + ZoneMeridian and wrapped into (-180, 180] when the
+// dial has the longitude correction (beyond +-180 a line belongs to the
+// other side of midnight).
+double TableHourAngle(const DialParameters& dial, int hour, int minute);
+
 // Number of lines per hour minus one for an interval index 0..3
 // (60, 30, 15, 10 minutes): 0, 1, 3, 5.
 int LinesPerHourMinusOne(int intervalIndex);

@@ -15,9 +15,6 @@
 
 namespace {
 
-// The table treats a style height below this (degrees) as a style in the
-// face; the drawing must make the same call or the two would disagree.
-constexpr double ParallelStyleHeight = 1e-8;
 // A projection of the axis shorter than this puts S on the foot.
 constexpr double OrthogonalProjection = 1e-9;
 // Coarse grid of the shadow paths, then refinement of chords longer than
@@ -266,14 +263,8 @@ HourLineGeometry HourLineAt(const GnomonGeometry& gnomon, double hourAngle)
 double TableAngle(Point2 direction, DialType dialType, double latitude)
 {
     if (dialType == DialType::Horizontal && latitude >= 0)
-        return std::atan2(-direction.X, direction.Y) * DegPerRad;
-    return std::atan2(direction.X, -direction.Y) * DegPerRad;
-}
-
-double TableHourAngle(const DialParameters& dial, int hour, int minute)
-{
-    const double h = (hour + minute / 60.0 - 12) * 15;
-    return dial.LongCorrection ? Wrap180(h - dial.Longitude + dial.ZoneMeridian) : h;
+        return Atan2Deg(-direction.X, direction.Y);
+    return Atan2Deg(direction.X, -direction.Y);
 }
 
 std::vector<Polyline> ClipPolyline(const Polyline& points, const FaceRect& rect)

@@ -95,15 +95,10 @@ struct HourLineGeometry {
 HourLineGeometry HourLineAt(const GnomonGeometry& gnomon, double hourAngle);
 
 // Direction on the face as an angle like the hour-line table's, in degrees
-// -180 .. 180, counterclockwise positive seen facing the dial: from the
+// (-180, 180], counterclockwise positive seen facing the dial: from the
 // downward vertical, or, for a horizontal dial, from north in the northern
 // hemisphere (latitude >= 0) and from south in the southern.
 double TableAngle(Point2 direction, DialType dialType, double latitude);
-
-// Hour angle of a line of the table: (hour + minute / 60 - 12) * 15, moved by
-// -Longitude + ZoneMeridian and wrapped into (-180, 180] when the dial has
-// the longitude correction.
-double TableHourAngle(const DialParameters& dial, int hour, int minute);
 
 // Face rectangle in face coordinates (mm, origin at the foot).
 struct FaceRect {

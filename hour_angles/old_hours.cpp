@@ -101,7 +101,7 @@ std::optional<double> OldHourAngle(OldHourCount count, int number, double latitu
     if (!sunset || count == OldHourCount::None)
         return std::nullopt;
     const double sinceEvent = 15.0 * number;
-    return Wrap180(count == OldHourCount::Italian ? *sunset + sinceEvent : -*sunset + sinceEvent);
+    return WrapUpTo180(count == OldHourCount::Italian ? *sunset + sinceEvent : -*sunset + sinceEvent);
 }
 
 DrawnOldHour OldHourLine(const GnomonGeometry& gnomon, const FaceRect& rect, OldHourCount count, int number)

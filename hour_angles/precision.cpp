@@ -10,9 +10,6 @@ namespace {
 
 // Degrees of hour angle per minute of time.
 constexpr double DegreesPerMinute = 0.25;
-// Style heights below this (degrees) count as a style lying in the face,
-// as the table itself takes them.
-constexpr double ParallelStyleHeight = 1e-8;
 // Lines turning slower than this (degrees per degree of hour angle) tell no
 // time by their angle.
 constexpr double SmallestTurn = 1e-12;

@@ -82,7 +82,7 @@ double AngleOf(const LineVector& v)
 
 double Residual(const FitLine& line, const DialTerms& dial)
 {
-    return Wrap180(line.A - AngleOf(VectorOf(line.T, dial)));
+    return WrapUpTo180(line.A - AngleOf(VectorOf(line.T, dial)));
 }
 
 double SumOfSquares(const std::vector<FitLine>& used, const Dial& dial)
@@ -216,8 +216,8 @@ Dial Folded(Dial dial)
         dial.Phi = -dial.Phi;
         dial.D = -dial.D;
     }
-    dial.D = Wrap180(dial.D);
-    dial.L = Wrap180(dial.L);
+    dial.D = WrapUpTo180(dial.D);
+    dial.L = WrapUpTo180(dial.L);
     return dial;
 }
 

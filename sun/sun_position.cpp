@@ -1,6 +1,6 @@
 #include "sun/sun_position.h"
 
-#include "sun/angles.h"
+#include "core/angles.h"
 
 #include <erfa.h>
 #include <erfam.h>
@@ -117,7 +117,7 @@ SunState SunAt(const SunMoment& moment)
     // GAST - alpha + 180 degrees; mean solar time at Greenwich is UT1. Their
     // difference is the equation of time.
     const double meanSolarTime = 360.0 * DayFraction(moment.Ut1, moment.Ut2);
-    sun.EquationOfTime = Wrap180(sun.SiderealTime - sun.RightAscension + 180.0 - meanSolarTime);
+    sun.EquationOfTime = WrapFromMinus180(sun.SiderealTime - sun.RightAscension + 180.0 - meanSolarTime);
     return sun;
 }
 
@@ -126,13 +126,13 @@ SunInSky SunSeenFrom(const SunState& sun, double latitude, double longitude)
     // Local apparent sidereal time is GAST plus the east longitude, which is
     // minus the program's longitude.
     SunInSky sky;
-    sky.HourAngle = Wrap180(sun.SiderealTime - longitude - sun.RightAscension);
+    sky.HourAngle = WrapFromMinus180(sun.SiderealTime - longitude - sun.RightAscension);
     double azimuthFromNorth, altitude;
     eraHd2ae(sky.HourAngle * ERFA_DD2R, sun.Declination * ERFA_DD2R, latitude * ERFA_DD2R,
              &azimuthFromNorth, &altitude);
     // ERFA counts the azimuth from north through east; the program from
     // south through west: half a turn apart, same sense of rotation.
-    sky.Azimuth = Wrap180(azimuthFromNorth * ERFA_DR2D - 180.0);
+    sky.Azimuth = WrapFromMinus180(azimuthFromNorth * ERFA_DR2D - 180.0);
     sky.Altitude = altitude * ERFA_DR2D;
     sky.RefractedAltitude = (altitude + RefractionAt(altitude)) * ERFA_DR2D;
     return sky;

@@ -1,6 +1,6 @@
 #include "sun/sun_year.h"
 
-#include "sun/angles.h"
+#include "core/angles.h"
 
 #include <erfa.h>
 #include <erfam.h>
@@ -84,7 +84,7 @@ SunYear::SunYear(int year) : year_(year)
         const SunState sun = SunAt(moment);
         double longitude = EclipticLongitude(sun, eraObl06(moment.Tt1, moment.Tt2));
         if (!nodes_.empty())
-            longitude = nodes_.back().EclipticLongitude + Wrap180(longitude - nodes_.back().EclipticLongitude);
+            longitude = nodes_.back().EclipticLongitude + WrapFromMinus180(longitude - nodes_.back().EclipticLongitude);
         nodes_.push_back({sun.Declination, sun.EquationOfTime, longitude});
     }
 

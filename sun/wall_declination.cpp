@@ -1,6 +1,6 @@
 #include "sun/wall_declination.h"
 
-#include "sun/angles.h"
+#include "core/angles.h"
 #include "sun/date_time_text.h"
 
 #include <erfa.h>
@@ -17,11 +17,6 @@ constexpr double MadToSigma = 1.4826;      // MAD of a normal distribution to it
 constexpr double SmallestSigma = 0.1;      // degrees
 constexpr int ReadingsToJudge = 3;         // fewer have no majority to judge by
 constexpr double LightStep = 60.0;         // seconds to the moment just after or before a light event
-
-double Atan2Degrees(double y, double x)
-{
-    return std::atan2(y, x) * ERFA_DR2D;
-}
 
 bool PlaceIsValid(double latitude, double longitude)
 {
@@ -43,7 +38,7 @@ struct WallFromReading {
 // the wall has the azimuth D + 180: beta = A - D.
 WallFromReading FromBoard(const SunInSky& sun, double beta)
 {
-    return {ReadingError::None, Wrap180(sun.Azimuth - beta), std::nullopt};
+    return {ReadingError::None, WrapFromMinus180(sun.Azimuth - beta), std::nullopt};
 }
 
 // In the wall's own frame (right r, up the face u, outward normal n) the
@@ -64,10 +59,10 @@ WallFromReading FromRod(const SunInSky& sun, double g, double x, double y)
         return {ReadingError::ShadowOutOfReach, 0, std::nullopt};
     const double ahead = std::sqrt((level - sideways) * (level + sideways));
     const double normalElevation =
-        Atan2Degrees(std::sin(sun.RefractedAltitude * ERFA_DD2R), ahead) - Atan2Degrees(-y, g);
+        Atan2Deg(std::sin(sun.RefractedAltitude * ERFA_DD2R), ahead) - Atan2Deg(-y, g);
     if (normalElevation >= 90)
         return {ReadingError::SunBehindWall, 0, std::nullopt};
-    return {ReadingError::None, Wrap180(sun.Azimuth - Atan2Degrees(sideways, ahead)), -normalElevation};
+    return {ReadingError::None, WrapFromMinus180(sun.Azimuth - Atan2Deg(sideways, ahead)), -normalElevation};
 }
 
 // At first light the sun crosses the wall's plane into the front side, at
@@ -85,7 +80,7 @@ WallFromReading FromLight(const SunMoment& moment, const SunInSky& sun, double l
     const double besideAzimuth = SunSeenFrom(SunAt(beside), latitude, longitude).Azimuth;
     const double quarterClockwise = sun.Azimuth + 90;
     const bool sunInFront = std::cos((besideAzimuth - quarterClockwise) * ERFA_DD2R) > 0;
-    return {ReadingError::None, Wrap180(sunInFront ? quarterClockwise : sun.Azimuth - 90), std::nullopt};
+    return {ReadingError::None, WrapFromMinus180(sunInFront ? quarterClockwise : sun.Azimuth - 90), std::nullopt};
 }
 
 // Errors of the values themselves, before the sun is looked at.
@@ -191,10 +186,10 @@ std::vector<double> Unwrapped(const std::vector<double>& declinations)
         east += std::cos(d * ERFA_DD2R);
         north += std::sin(d * ERFA_DD2R);
     }
-    const double direction = east == 0 && north == 0 ? declinations.front() : Atan2Degrees(north, east);
+    const double direction = east == 0 && north == 0 ? declinations.front() : Atan2Deg(north, east);
     std::vector<double> values;
     for (double d : declinations)
-        values.push_back(direction + Wrap180(d - direction));
+        values.push_back(direction + WrapFromMinus180(d - direction));
     return values;
 }
 
@@ -235,7 +230,7 @@ void Summarise(WallMeasurement& measurement)
     if (used.empty())
         return;
     const MeanAndSpread declination = MeanOf(used);
-    measurement.Declination = Wrap180(declination.Mean);
+    measurement.Declination = WrapFromMinus180(declination.Mean);
     measurement.DeclinationSpread = declination.Spread;
     if (!leans.empty()) {
         const MeanAndSpread lean = MeanOf(leans);

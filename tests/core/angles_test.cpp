@@ -25,14 +25,17 @@ TEST(Atan2Deg, AgreesWithTheLibraryAllRound)
     }
 }
 
-TEST(Wrap180, IntoTheHalfOpenCircle)
+TEST(Wraps, EachIntoItsHalfOpenCircle)
 {
     struct Case {
-        double angle, wrapped;
+        double angle, upTo180, fromMinus180;
     };
-    for (const Case c : {Case{0, 0}, Case{180, 180}, Case{-180, 180}, Case{190, -170}, Case{-190, 170},
-                         Case{540, 180}, Case{-540, 180}, Case{359.5, -0.5}, Case{720.25, 0.25}})
-        EXPECT_DOUBLE_EQ(Wrap180(c.angle), c.wrapped) << c.angle;
+    for (const Case c : {Case{0, 0, 0}, Case{180, 180, -180}, Case{-180, 180, -180}, Case{190, -170, -170},
+                         Case{-190, 170, 170}, Case{540, 180, -180}, Case{-540, 180, -180}, Case{359.5, -0.5, -0.5},
+                         Case{720.25, 0.25, 0.25}, Case{-179.75, -179.75, -179.75}}) {
+        EXPECT_DOUBLE_EQ(WrapUpTo180(c.angle), c.upTo180) << c.angle;
+        EXPECT_DOUBLE_EQ(WrapFromMinus180(c.angle), c.fromMinus180) << c.angle;
+    }
 }
 
 TEST(RoundHalfEven, HalvesGoToTheEvenNeighbour)

@@ -17,7 +17,7 @@ namespace {
 constexpr double Rad = 0.017453292519943295;
 
 // Difference of two directions of an undirected line.
-double LineDifference(double a, double b) { return Wrap180(2 * (a - b)) / 2; }
+double LineDifference(double a, double b) { return WrapUpTo180(2 * (a - b)) / 2; }
 
 double Cross(Point2 a, Point2 b) { return a.X * b.Y - a.Y * b.X; }
 double Dot(Point2 a, Point2 b) { return a.X * b.X + a.Y * b.Y; }
@@ -145,19 +145,19 @@ TEST_F(DrawingTest, DrawnHourLinesAgreeWithTheTable)
                 if (g.StyleParallel) {
                     EXPECT_NEAR(LineDifference(substyle, table.SubstyleAngle), 0, 0.01);
                 } else if (!g.StyleOrthogonal) {
-                    EXPECT_NEAR(Wrap180(substyle - table.SubstyleAngle), 0, 0.01);
+                    EXPECT_NEAR(WrapUpTo180(substyle - table.SubstyleAngle), 0, 0.01);
                 }
 
                 for (const HourLine& row : table.Lines) {
                     const double h = TableHourAngle(dial_, row.Hour, row.Minute);
-                    ASSERT_NEAR(Wrap180(h - row.HourAngle), 0, 1e-6) << row.Hour << ":" << row.Minute;
+                    ASSERT_NEAR(WrapUpTo180(h - row.HourAngle), 0, 1e-6) << row.Hour << ":" << row.Minute;
                     if (!SunReachesFace(latitude, g.Face, h))
                         continue;
                     const HourLineGeometry line = HourLineAt(g, h);
                     const double angle = TableAngle(line.Direction, TypeOf(o.Type), latitude);
                     // Parallel lines have no sense of direction.
                     const double difference =
-                        line.Parallel ? LineDifference(angle, row.Angle) : Wrap180(angle - row.Angle);
+                        line.Parallel ? LineDifference(angle, row.Angle) : WrapUpTo180(angle - row.Angle);
                     EXPECT_NEAR(difference, 0, 0.01) << row.Hour << ":" << row.Minute << " drawn " << angle
                                                      << " table " << row.Angle;
                     ExpectShadowsOnLine(g, line);
@@ -458,7 +458,7 @@ TEST_F(DrawingTest, DayCurvesStayWithinFiveHundredthsOfAMillimetreOfTheShadowPat
                 for (const Polyline& piece : curve->Pieces)
                     for (std::size_t i = 1; i < piece.size(); ++i) {
                         const double from = HourAngleOfShadow(g, piece[i - 1]);
-                        const double span = Wrap180(HourAngleOfShadow(g, piece[i]) - from);
+                        const double span = WrapUpTo180(HourAngleOfShadow(g, piece[i]) - from);
                         for (int k = 1; k < 8; ++k) {
                             Point2 shadow;
                             if (TipShadow(g, from + span * k / 8, curve->Declination, shadow))
@@ -524,7 +524,7 @@ TEST_F(DrawingTest, HourLinesCarryTheTableTimesAndStartAtTheStylePoint)
         labels.insert(line.Label);
         EXPECT_DOUBLE_EQ(line.From.X, drawing.Gnomon.StylePoint.X);
         EXPECT_DOUBLE_EQ(line.From.Y, drawing.Gnomon.StylePoint.Y);
-        EXPECT_NEAR(Wrap180(std::atan2(line.To.X - line.From.X, line.From.Y - line.To.Y) / Rad - line.Angle), 0, 1e-9);
+        EXPECT_NEAR(WrapUpTo180(std::atan2(line.To.X - line.From.X, line.From.Y - line.To.Y) / Rad - line.Angle), 0, 1e-9);
     }
     // The start-up sun reaches this wall from 4:41 to 16:41.
     EXPECT_EQ(labels.count("4:30"), 0u);

@@ -32,7 +32,7 @@ double Turn(const DialParameters& dial, int hour, const std::function<void(DialP
     DialParameters up = dial, down = dial;
     change(up, h);
     change(down, -h);
-    return Wrap180(TableAngle(up, hour) - TableAngle(down, hour)) / (2 * h);
+    return WrapUpTo180(TableAngle(up, hour) - TableAngle(down, hour)) / (2 * h);
 }
 
 // Degrees the line turns per minute of time: the time moves by moving the

@@ -65,7 +65,7 @@ TEST(ManyLinesFit, TheModelIsTheHourLinePagesDirection)
     for (const Dial& dial : DrawnDials) {
         for (const FitLine& line : DrawnLines(dial)) {
             // The table moves the 6:00 and 18:00 lines off the pole by 1e-8 degrees.
-            EXPECT_NEAR(Wrap180(ModelLineAngle(line.T, dial.D, dial.phi, dial.L) - line.A), 0, 1e-6)
+            EXPECT_NEAR(WrapUpTo180(ModelLineAngle(line.T, dial.D, dial.phi, dial.L) - line.A), 0, 1e-6)
                 << "phi " << dial.phi << " D " << dial.D << " L " << dial.L << " t " << line.T;
         }
     }
@@ -188,7 +188,7 @@ TEST(ManyLinesFit, TheRateIsTheLinesTurnPerMinute)
     for (const Dial& dial : DrawnDials)
         for (double t : {7.0, 9.25, 12.0, 15.5}) {
             const double h = 1.0 / 600;  // six seconds
-            const double turn = Wrap180(ModelLineAngle(t + h, dial.D, dial.phi, dial.L) -
+            const double turn = WrapUpTo180(ModelLineAngle(t + h, dial.D, dial.phi, dial.L) -
                                         ModelLineAngle(t - h, dial.D, dial.phi, dial.L));
             EXPECT_NEAR(ModelLineRate(t, dial.D, dial.phi, dial.L), turn / (2 * h * 60), 1e-6) << t;
         }
