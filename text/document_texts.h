@@ -6,7 +6,7 @@
 
 #include "text/texts.h"
 
-inline constexpr int DocumentTextCount = 40;
+inline constexpr int DocumentTextCount = 41;
 extern const LangText DocumentTexts[DocumentTextCount];
 
 enum DocumentTextRow {
@@ -16,5 +16,5 @@ enum DocumentTextRow {
     DocWrongValue, DocKindNumber, DocKindWholeNumber, DocKindFlag, DocKindText, DocKindList, DocNothingChanged,
     DocValueNotAllowed, DocFieldDialType, DocFieldFirstHour, DocFieldLastHour, DocFieldInterval,
     DocFieldFootX, DocFieldFootY, DocCsvTip, DocRecentTip, DocCannotWrite, DocTooManyRows, DocFieldManyLines,
-    DocFieldWallReadings
+    DocFieldWallReadings, DocNoValue
 };

@@ -5,6 +5,7 @@
 #include "text/drawing_calendar_texts.h"
 #include "text/many_lines_texts.h"
 #include "text/precision_texts.h"
+#include "text/input_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,7 @@ const Table Tables[] = {
     {"ManyLinesTexts", ManyLinesTexts, ManyLinesTextCount, [](int row) { return TextOf(ManyLinesTexts, row); }},
     {"PrecisionTexts", PrecisionTexts, PrecisionTextCount, [](int row) { return TextOf(PrecisionTexts, row); }},
     {"DocumentTexts", DocumentTexts, DocumentTextCount, [](int row) { return TextOf(DocumentTexts, row); }},
+    {"InputTexts", InputTexts, InputTextCount, [](int row) { return TextOf(InputTexts, row); }},
 };
 
 // Every caption number in use: German at Tag, English at Tag + 2000.

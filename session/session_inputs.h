@@ -1,0 +1,68 @@
+// Every input of every page and window as plain values: what the user has
+// typed and chosen, and what a dial document keeps.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/dial_parameters.h"
+#include "hour_angles/dial_geometry.h"
+#include "sun/wall_declination.h"
+
+// What the drawing's inputs accept, in millimetres, and the years whose
+// sun it offers.
+inline constexpr double MinFaceSize = 10, MaxFaceSize = 10000;
+inline constexpr double MinGnomonLength = 1, MaxGnomonLength = 5000;
+inline constexpr double MaxPrintOverlap = 50;
+inline constexpr int FirstDrawingYear = 1600, LastDrawingYear = 2400;
+
+// A row of the many-line table: a measured line and whether it takes part
+// in the fit. An empty cell holds no value.
+struct ManyLineRow {
+    std::optional<double> Time;
+    std::optional<double> Angle;
+    bool Use = true;
+};
+
+// A reading of the wall measurement as typed: date, time, value 1, value 2.
+using WallReadingTexts = std::array<std::string, 4>;
+
+struct WallMeasurementInputs {
+    double Latitude = 0;   // the place, as the hour-line page holds it when the window opens
+    double Longitude = 0;
+    double UtcOffset = 0;  // hours the clock that was read is ahead of UTC
+    ShadowMethod Method = ShadowMethod::Board;
+    std::optional<double> RodLength;  // mm; empty until typed
+    std::vector<WallReadingTexts> Readings;
+};
+
+struct SessionInputs {
+    // The hour-line page's dial (and, as the window always kept them, the
+    // measured lines of the two- and three-line pages in T1..A3).
+    TDialData DialData = DefaultDialData();
+    DialType Type = DefaultDialType;
+    int StartHour = DefaultStartHour;
+    int EndHour = DefaultEndHour;
+    TEquinoxData EquinoxData = DefaultEquinoxData();
+    std::vector<ManyLineRow> ManyLines;
+    bool ManyLinesWithCorrection = true;
+    DrawingOptions Drawing;
+    WallMeasurementInputs Wall;
+};
+
+// Everything as the program starts: the example dial, the three lines of the
+// three-line page in the many-line table, the example face with the sun of
+// the current year and today's date for a date line of one's own, and the
+// wall measurement at the dial's place with the winter clock of its zone.
+SessionInputs StartInputs();
+
+// The drawing's start options (see StartInputs).
+DrawingOptions StartDrawingOptions();
+
+// The winter clock of a zone meridian (east negative), in quarter hours.
+double StartUtcOffset(double zoneMeridian);
+
+// The dial of the hour-line page as the computations take it.
+DialParameters HourLineDial(const SessionInputs& inputs);

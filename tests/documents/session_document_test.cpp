@@ -1,0 +1,203 @@
+#include "documents/session_document.h"
+
+#include "documents/dial_parts.h"
+#include "session/dial_session.h"
+#include "session/number_inputs.h"
+
+#include <QJsonArray>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+bool SameBits(double a, double b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Every input of the session away from its start value.
+SessionInputs EveryInputChanged()
+{
+    SessionInputs in = StartInputs();
+    in.Drawing.FootCentred = false;
+    for (const NumberInputRow& row : NumberInputs()) {
+        if (!row.Set)
+            continue;
+        // A value inside the range, a little off the start (or off the middle).
+        const NumberRange& r = row.Range;
+        double value = std::isfinite(row.Start) ? row.Start : 1;
+        switch (r.Form) {
+        case NumberRange::Shape::Interval: value = r.Step == 0.25 ? value + 0.75 : value + (r.Step == 1 ? 3 : 0.1); break;
+        case NumberRange::Shape::Within: value = r.Centre + r.Distance * 0.3125; break;
+        case NumberRange::Shape::AwayFrom: value = value + 0.5; break;
+        }
+        row.Set(in, value);
+    }
+    in.DialData.Latitude = -0.0;  // a negative zero keeps its sign
+    in.Drawing.Foot = {123.25, 88.125};
+    in.Type = DialType::Inclining;
+    in.DialData.LongCorrection = true;
+    in.DialData.IntervalIndex = 3;
+    in.StartHour = 5;
+    in.EndHour = 19;
+    CalendarChoices& c = in.Drawing.Calendar;
+    c.Time = DrawingTime::Zone;
+    c.Analemma = AnalemmaPart::JuneToDecember;
+    c.SummerTime = true;
+    c.DateLines = DateLineSet::Zodiac;
+    c.CustomDateOn = true;
+    c.CustomMonth = 2;
+    c.CustomDay = 28;
+    c.OldHours = OldHourCount::Babylonian;
+    in.ManyLines = {{7.5, -40.125, true}, {std::nullopt, 33.0, false}, {16.0, std::nullopt, true}};
+    in.ManyLinesWithCorrection = false;
+    in.Wall.Method = ShadowMethod::Rod;
+    in.Wall.Readings = {{"2026-06-21", "10:15", "12,5", "-3"}, {"", "11:00", "", ""}};
+    return in;
+}
+
+void ExpectSameInputs(const SessionInputs& a, const SessionInputs& b)
+{
+    for (const NumberInputRow& row : NumberInputs())
+        if (row.Get && *row.Part)
+            EXPECT_TRUE(SameBits(row.Get(a), row.Get(b))) << row.Field << ": " << row.Get(a) << " " << row.Get(b);
+    EXPECT_EQ(a.Type, b.Type);
+    EXPECT_EQ(a.DialData.LongCorrection, b.DialData.LongCorrection);
+    EXPECT_EQ(a.DialData.IntervalIndex, b.DialData.IntervalIndex);
+    EXPECT_EQ(a.StartHour, b.StartHour);
+    EXPECT_EQ(a.EndHour, b.EndHour);
+    EXPECT_EQ(a.Drawing.FootCentred, b.Drawing.FootCentred);
+    const CalendarChoices &ca = a.Drawing.Calendar, &cb = b.Drawing.Calendar;
+    EXPECT_EQ(ca.Time, cb.Time);
+    EXPECT_EQ(ca.Analemma, cb.Analemma);
+    EXPECT_EQ(ca.SummerTime, cb.SummerTime);
+    EXPECT_EQ(ca.DateLines, cb.DateLines);
+    EXPECT_EQ(ca.CustomDateOn, cb.CustomDateOn);
+    EXPECT_EQ(ca.CustomMonth, cb.CustomMonth);
+    EXPECT_EQ(ca.CustomDay, cb.CustomDay);
+    EXPECT_EQ(ca.OldHours, cb.OldHours);
+    ASSERT_EQ(a.ManyLines.size(), b.ManyLines.size());
+    for (std::size_t i = 0; i < a.ManyLines.size(); ++i) {
+        EXPECT_EQ(a.ManyLines[i].Time, b.ManyLines[i].Time) << i;
+        EXPECT_EQ(a.ManyLines[i].Angle, b.ManyLines[i].Angle) << i;
+        EXPECT_EQ(a.ManyLines[i].Use, b.ManyLines[i].Use) << i;
+    }
+    EXPECT_EQ(a.ManyLinesWithCorrection, b.ManyLinesWithCorrection);
+    EXPECT_EQ(a.Wall.Method, b.Wall.Method);
+    EXPECT_EQ(a.Wall.Readings, b.Wall.Readings);
+}
+
+AppliedDocument ThroughAFile(const SessionInputs& inputs)
+{
+    const QByteArray bytes = WriteDialDocument(DocumentOf(inputs));
+    const DocumentReading reading = ReadDialDocument(bytes, DialPartSchemas());
+    EXPECT_TRUE(reading.Ok());
+    return ApplyDocument(reading.Document, StartInputs(), "/home/a/dial.dial");
+}
+
+// A document of this version with `parts` as its parts' JSON.
+DialDocument Document(const std::string& parts)
+{
+    const std::string text = R"({"format": "gnolvane-dial", "version": 1, "parts": )" + parts + "}";
+    const DocumentReading reading = ReadDialDocument(QByteArray::fromStdString(text), DialPartSchemas());
+    EXPECT_TRUE(reading.Ok()) << text;
+    return reading.Document;
+}
+
+} // namespace
+
+TEST(SessionDocument, EveryInputReadsBackBitForBit)
+{
+    const SessionInputs changed = EveryInputChanged();
+    const AppliedDocument applied = ThroughAFile(changed);
+    EXPECT_TRUE(applied.Messages.empty()) << applied.Messages.front();
+    ExpectSameInputs(applied.Inputs, changed);
+}
+
+TEST(SessionDocument, TheStartReadsBackAsTheStart)
+{
+    const AppliedDocument applied = ThroughAFile(StartInputs());
+    EXPECT_TRUE(applied.Messages.empty());
+    ExpectSameInputs(applied.Inputs, StartInputs());
+}
+
+TEST(SessionDocument, AMissingPartKeepsItsStartValues)
+{
+    const AppliedDocument applied =
+        ApplyDocument(Document(R"({"hourLines": {"latitude": 12.5}})"), StartInputs(), "a.dial");
+    EXPECT_EQ(applied.Inputs.DialData.Latitude, 12.5);
+    SessionInputs expected = StartInputs();
+    expected.DialData.Latitude = 12.5;
+    ExpectSameInputs(applied.Inputs, expected);
+}
+
+// One value each group's inputs refuse: the message names the document, the
+// input and its range; that input keeps its start value and the rest of the
+// document is applied.
+TEST(SessionDocument, AValueOutOfRangeInEachGroup)
+{
+    struct Case {
+        const char* parts;
+        const char* name;   // of the input, as the English message has it
+        const char* range;  // as the message has it
+        const char* start;  // the start value as the message names it
+    };
+    const Case cases[] = {
+        {R"({"hourLines": {"latitude": 95, "declination": 10}})", "Latitude", "from -90 to 90", "47.2500"},
+        {R"({"measuredLines": {"time1": 24, "angle2": 10}})", "t1 = Time of hour-line 1", "from 1 to 23", "6.000"},
+        {R"({"equinoxes": {"time3": 13, "length1": -20}})", "t3 = Time of hour-line 3",
+         "more than 11.999 and less than 12.001", "12.0000"},
+        {R"({"drawing": {"faceWidth": 12000, "gnomonLength": 55}})", "Face width (mm)", "from 10 to 10000", "400"},
+        {R"({"drawing": {"footCentred": false, "footX": 900, "gnomonLength": 55}})", "F from the left (mm)",
+         "from 0 to 400", "200"},
+        {R"({"wallMeasurement": {"utcOffset": "1.3", "method": "rod"}})", "Clock ahead of UTC (hours)",
+         "from -12 to 14, in steps of 0.25", "1"},
+        {R"({"manyLines": {"lines": [{"time": 8, "angle": 200}, {"time": 9, "angle": 10}]}})", "Angle [deg] 1",
+         "from -180 to 180", "empty"},
+    };
+    for (const Case& c : cases) {
+        const AppliedDocument applied = ApplyDocument(Document(c.parts), StartInputs(), "/home/a/dial.dial");
+        ASSERT_EQ(applied.Messages.size(), 1u) << c.parts;
+        const std::string& message = applied.Messages[0];
+        for (const char* part : {"/home/a/dial.dial", c.name, c.range, c.start})
+            EXPECT_NE(message.find(part), std::string::npos) << "\"" << part << "\" missing in: " << message;
+    }
+    const AppliedDocument latitude =
+        ApplyDocument(Document(cases[0].parts), StartInputs(), "/home/a/dial.dial");
+    EXPECT_EQ(latitude.Inputs.DialData.Latitude, 47.25);
+    EXPECT_EQ(latitude.Inputs.DialData.Declination, 10) << "the rest is applied";
+    const AppliedDocument many = ApplyDocument(Document(cases[6].parts), StartInputs(), "d");
+    ASSERT_EQ(many.Inputs.ManyLines.size(), 2u);
+    EXPECT_FALSE(many.Inputs.ManyLines[0].Angle.has_value());
+    EXPECT_EQ(many.Inputs.ManyLines[0].Time, 8.0);
+    EXPECT_EQ(many.Inputs.ManyLines[1].Angle, 10.0);
+}
+
+TEST(SessionDocument, AChoiceOrWholeNumberItCannotTake)
+{
+    const AppliedDocument applied = ApplyDocument(
+        Document(R"({"hourLines": {"dialType": "sloping", "firstHour": 0, "intervalMinutes": 20}})"), StartInputs(),
+        "x.dial");
+    ASSERT_EQ(applied.Messages.size(), 3u);
+    EXPECT_NE(applied.Messages[0].find("horizontal, vertical, inclining"), std::string::npos) << applied.Messages[0];
+    EXPECT_NE(applied.Messages[1].find("whole numbers from 1 to 23"), std::string::npos) << applied.Messages[1];
+    EXPECT_NE(applied.Messages[2].find("60, 30, 15, 10"), std::string::npos) << applied.Messages[2];
+    ExpectSameInputs(applied.Inputs, StartInputs());
+}
+
+TEST(SessionDocument, ATableOfTooManyRowsIsCut)
+{
+    QJsonArray lines;
+    for (int i = 0; i < MaxDocumentRows + 5; ++i)
+        lines.append(QJsonObject{{"time", 8}, {"angle", 10}});
+    DialDocument document;
+    document.Parts.insert("manyLines", QJsonObject{{"lines", lines}});
+    const AppliedDocument applied = ApplyDocument(document, StartInputs(), "big.dial");
+    EXPECT_EQ(applied.Inputs.ManyLines.size(), static_cast<std::size_t>(MaxDocumentRows));
+    ASSERT_EQ(applied.Messages.size(), 1u);
+    EXPECT_NE(applied.Messages[0].find("big.dial"), std::string::npos);
+}
