@@ -32,15 +32,18 @@ void BM_FieldLeftToTableWritten(benchmark::State& state)
     form.State.EndHour = 23;
     form.State.DialData.IntervalIndex = 3;
     form.show();
-    form.PanB3->setCurrentWidget(form.TabM4);
+    Control<QTabWidget>(form, "PanB3")->setCurrentWidget(form.TabM4);
     QApplication::processEvents();
+    // Found once, outside the timed loop.
+    QLineEdit* declination = Control<QLineEdit>(form, "EdDekl");
+    StringGrid* table = Control<StringGrid>(form, "StrGrWinkel");
     for (auto _ : state) {
-        form.TabM4->EdDekl->setText("-26");
-        form.TabM4->EdExit4(form.TabM4->EdDekl);
+        declination->setText("-26");
+        form.TabM4->EdExit4(declination);
         // Let the grid lay out and paint what changed, as the user sees it.
-        form.TabM4->StrGrWinkel->repaint();
+        table->repaint();
     }
-    if (form.TabM4->StrGrWinkel->Cell(9, 46) != "23:50")
+    if (table->Cell(9, 46) != "23:50")
         state.SkipWithError("the table was not written");
 }
 
@@ -50,8 +53,9 @@ void BM_UnsavedChangesCompared(benchmark::State& state)
 {
     SetMessageDisplay([](const std::string&, const std::string&, MsgIcon) {});
     TForm1 form;
-    form.TabM4->EdDekl->setText("-20");
-    form.TabM4->EdExit4(form.TabM4->EdDekl);
+    QLineEdit* declination = Control<QLineEdit>(form, "EdDekl");
+    declination->setText("-20");
+    form.TabM4->EdExit4(declination);
     for (auto _ : state)
         benchmark::DoNotOptimize(form.Documents->HasUnsavedChanges());
     if (!form.Documents->HasUnsavedChanges())

@@ -46,7 +46,7 @@ protected:
     {
         std::vector<std::string> unnamed;
         for (QWidget* page : std::initializer_list<QWidget*>{form->TabM4, form->TabM1, form->TabM2, form->TabM3}) {
-            form->PanB3->setCurrentWidget(page);
+            ShowPage(page);
             QApplication::processEvents();
             int controls = 0;
             for (QWidget* widget : page->findChildren<QWidget*>()) {
@@ -78,7 +78,7 @@ protected:
 
 TEST_F(AccessibleNames, EveryVisibleEnabledControlOfEveryPageIsNamedInBothLanguages)
 {
-    for (QAction* language : {form->GErman1, form->English1}) {
+    for (QAction* language : {Action("GErman1"), Action("English1")}) {
         const std::vector<std::string> unnamed = Unnamed();
         EXPECT_TRUE(unnamed.empty()) << unnamed.size() << " unnamed, first " << unnamed.front();
         Guarded([&] { form->English1Click(language); });
@@ -88,9 +88,9 @@ TEST_F(AccessibleNames, EveryVisibleEnabledControlOfEveryPageIsNamedInBothLangua
 TEST_F(AccessibleNames, EveryControlOfThePageOfManyLinesIsNamedInBothLanguages)
 {
     ManyLinesPage* page = form->TabM5;
-    form->PanB3->setCurrentWidget(page);
+    ShowPage(page);
     QApplication::processEvents();
-    for (QAction* language : {form->GErman1, form->English1}) {
+    for (QAction* language : {Action("GErman1"), Action("English1")}) {
         int controls = 0;
         for (QWidget* widget : page->findChildren<QWidget*>()) {
             // The cells of the table are controls of their own.
@@ -110,16 +110,16 @@ TEST_F(AccessibleNames, EveryControlOfThePageOfManyLinesIsNamedInBothLanguages)
 
 TEST_F(AccessibleNames, FieldsAreNamedByTheLabelBesideThem)
 {
-    for (QAction* language : {form->GErman1, form->English1}) {
+    for (QAction* language : {Action("GErman1"), Action("English1")}) {
         const struct {
             QWidget* field;
             QLabel* label;
         } pairs[] = {
-            {form->TabM4->EdLat, form->TabM4->Label42},   {form->TabM4->EdDekl, form->TabM4->Label43}, {form->TabM4->EdInkl, form->TabM4->Label44},
-            {form->TabM4->EdLong, form->TabM4->Label49},  {form->TabM4->EdZon, form->TabM4->Label48},  {form->TabM4->cStart, form->TabM4->Label51},
-            {form->TabM4->cEnd, form->TabM4->Label52},    {form->TabM4->cLinPst, form->TabM4->Label38}, {form->TabM1->EZeit1, form->TabM1->LStuWi3},
-            {form->TabM1->EWi2, form->TabM1->Lstuli2},    {form->TabM2->EStLi3, form->TabM2->Label24}, {form->TabM2->EstWi3, form->TabM2->Label21},
-            {form->TabM3->Et1, form->TabM3->Label20},     {form->TabM3->Emu, form->TabM3->Label28},    {form->TabM3->Es3, form->TabM3->Label30},
+            {Field("EdLat"), Label("Label42")},   {Field("EdDekl"), Label("Label43")}, {Field("EdInkl"), Label("Label44")},
+            {Field("EdLong"), Label("Label49")},  {Field("EdZon"), Label("Label48")},  {Choice("cStart"), Label("Label51")},
+            {Choice("cEnd"), Label("Label52")},    {Choice("cLinPst"), Label("Label38")}, {Field("EZeit1"), Label("LStuWi3")},
+            {Field("EWi2"), Label("Lstuli2")},    {Field("EStLi3"), Label("Label24")}, {Field("EstWi3"), Label("Label21")},
+            {Field("Et1"), Label("Label20")},     {Field("Emu"), Label("Label28")},    {Field("Es3"), Label("Label30")},
         };
         for (const auto& pair : pairs) {
             ASSERT_FALSE(Caption(pair.label).empty()) << pair.label->objectName().toStdString();
@@ -151,12 +151,12 @@ TEST_F(AccessibleNames, ButtonsAreNamedByTheirCaptionWithoutTheMnemonic)
 
 TEST_F(AccessibleNames, FollowTheLanguage)
 {
-    const std::string english = Name(form->TabM4->EdLat);
-    const std::string grid = Name(form->TabM4->StrGrWinkel);
-    Guarded([&] { form->English1Click(form->GErman1); });
-    EXPECT_NE(Name(form->TabM4->EdLat), english);
-    EXPECT_EQ(Name(form->TabM4->EdLat), Caption(form->TabM4->Label42));
-    EXPECT_NE(Name(form->TabM4->StrGrWinkel), grid);
-    EXPECT_FALSE(Name(form->TabM4->Memo1).empty());
-    EXPECT_FALSE(Name(form->TabM2->Image2).empty());
+    const std::string english = Name(Field("EdLat"));
+    const std::string grid = Name(AngleTable());
+    Guarded([&] { form->English1Click(Action("GErman1")); });
+    EXPECT_NE(Name(Field("EdLat")), english);
+    EXPECT_EQ(Name(Field("EdLat")), Caption(Label("Label42")));
+    EXPECT_NE(Name(AngleTable()), grid);
+    EXPECT_FALSE(Name(Find<QPlainTextEdit>("Memo1")).empty());
+    EXPECT_FALSE(Name(Label("Image2")).empty());
 }

@@ -59,11 +59,11 @@ protected:
         form->State.DialData.Inclination = inclination;
         form->State.DialData.Longitude = site.longitude;
         form->State.DialData.ZoneMeridian = site.zone;
-        Put(form->TabM4->EdLat, latitude);
-        Put(form->TabM4->EdDekl, declination);
-        Put(form->TabM4->EdInkl, inclination);
-        Put(form->TabM4->EdLong, site.longitude);
-        Put(form->TabM4->EdZon, site.zone);
+        Put(Field("EdLat"), latitude);
+        Put(Field("EdDekl"), declination);
+        Put(Field("EdInkl"), inclination);
+        Put(Field("EdLong"), site.longitude);
+        Put(Field("EdZon"), site.zone);
         messages.clear();
         Guarded([this] { form->TabM4->BitBtnCalculate(); });
     }
@@ -71,7 +71,7 @@ protected:
 
 TEST_F(HourLineSweep, EveryDialTypeOverTheWholeRangeShowsOnlyNumbers)
 {
-    form->PanB3->setCurrentWidget(form->TabM4);
+    ShowPage(form->TabM4);
     // The widest table: every hour, every 10 minutes.
     form->State.StartHour = 1;
     form->State.EndHour = 23;
@@ -99,8 +99,8 @@ TEST_F(HourLineSweep, EveryDialTypeOverTheWholeRangeShowsOnlyNumbers)
                         ASSERT_TRUE(state.empty()) << where << ": " << state;
                         if (messages.empty()) {
                             // A finished calculation fills the table.
-                            ASSERT_FALSE(form->TabM4->StrGrWinkel->Cell(0, 1).isEmpty()) << where;
-                            ASSERT_TRUE(form->PrintResult1->isEnabled()) << where;
+                            ASSERT_FALSE(AngleTable()->Cell(0, 1).isEmpty()) << where;
+                            ASSERT_TRUE(Action("PrintResult1")->isEnabled()) << where;
                         }
                     }
                 }

@@ -45,14 +45,14 @@ TEST_F(NumberFieldLocale, FieldsStoreTheTypedDecimalsUnderACommaLocale)
     CommaLocale locale;
     if (!locale.Active())
         GTEST_SKIP() << "localedef cannot build de_DE.UTF-8 here";
-    form->TabM4->EdLat->setText("47.75");
-    form->TabM4->EdExit4(form->TabM4->EdLat);
+    Field("EdLat")->setText("47.75");
+    form->TabM4->EdExit4(Field("EdLat"));
     EXPECT_EQ(form->State.DialData.Latitude, 47.75);
-    EXPECT_EQ(form->TabM4->EdLat->text().toStdString(), " 47.7500");
+    EXPECT_EQ(Field("EdLat")->text().toStdString(), " 47.7500");
 
-    form->PanB3->setCurrentWidget(form->TabM1);
-    form->TabM1->EWi1->setText("-59.25");
-    form->TabM1->EdExit(form->TabM1->EWi1);
+    ShowPage(form->TabM1);
+    Field("EWi1")->setText("-59.25");
+    form->TabM1->EdExit(Field("EWi1"));
     EXPECT_EQ(form->State.DialData.A1, -59.25);
     EXPECT_TRUE(messages.empty());
 }

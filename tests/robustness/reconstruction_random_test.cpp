@@ -101,20 +101,22 @@ protected:
 
 TEST_F(ReconstructionRandom, TwoLines)
 {
-    form->PanB3->setCurrentWidget(form->TabM1);
+    ShowPage(form->TabM1);
+    QLineEdit *t1 = Field("EZeit1"), *a1 = Field("EWi1"), *t2 = Field("EZeit2"), *a2 = Field("EWi2");
+    const QLabel* declination = Label("L1Decl");
     for (int run = 0; run < 1500; ++run) {
-        Fill(form->TabM1->EZeit1, -2, 26);
-        Fill(form->TabM1->EWi1, -200, 200);
-        Fill(form->TabM1->EZeit2, -2, 26);
-        Fill(form->TabM1->EWi2, -200, 200);
-        MaybeRelate(form->TabM1->EZeit1, form->TabM1->EWi1, form->TabM1->EZeit2, form->TabM1->EWi2);
-        const std::string where = "run " + std::to_string(run) + ": t1 " + form->TabM1->EZeit1->text().toStdString() +
-                                  " a1 " + form->TabM1->EWi1->text().toStdString() + " t2 " +
-                                  form->TabM1->EZeit2->text().toStdString() + " a2 " + form->TabM1->EWi2->text().toStdString();
+        Fill(t1, -2, 26);
+        Fill(a1, -200, 200);
+        Fill(t2, -2, 26);
+        Fill(a2, -200, 200);
+        MaybeRelate(t1, a1, t2, a2);
+        const std::string where = "run " + std::to_string(run) + ": t1 " + t1->text().toStdString() + " a1 " +
+                                  a1->text().toStdString() + " t2 " + t2->text().toStdString() + " a2 " +
+                                  a2->text().toStdString();
         messages.clear();
         Guarded([this] { form->TabM1->BitBtn2Click(); });
         Count();
-        solved += !form->TabM1->L1Decl->text().isEmpty();
+        solved += !declination->text().isEmpty();
         ASSERT_NO_FATAL_FAILURE(Check(where));
     }
     RecordProperty("faults", faults);
@@ -124,23 +126,26 @@ TEST_F(ReconstructionRandom, TwoLines)
 
 TEST_F(ReconstructionRandom, ThreeLines)
 {
-    form->PanB3->setCurrentWidget(form->TabM2);
+    ShowPage(form->TabM2);
+    QLineEdit *t1 = Field("EStLi1"), *a1 = Field("EstWi1"), *t2 = Field("EStLi2"), *a2 = Field("EstWi2"),
+              *t3 = Field("EStLi3"), *a3 = Field("EstWi3");
+    const QLabel* declination = Label("EDecl");
     for (int run = 0; run < 1500; ++run) {
-        Fill(form->TabM2->EStLi1, -2, 26);
-        Fill(form->TabM2->EstWi1, -200, 200);
-        Fill(form->TabM2->EStLi2, -2, 26);
-        Fill(form->TabM2->EstWi2, -200, 200);
-        Fill(form->TabM2->EStLi3, -2, 26);
-        Fill(form->TabM2->EstWi3, -200, 200);
-        MaybeRelate(form->TabM2->EStLi1, form->TabM2->EstWi1, form->TabM2->EStLi2, form->TabM2->EstWi2);
-        MaybeRelate(form->TabM2->EStLi2, form->TabM2->EstWi2, form->TabM2->EStLi3, form->TabM2->EstWi3);
+        Fill(t1, -2, 26);
+        Fill(a1, -200, 200);
+        Fill(t2, -2, 26);
+        Fill(a2, -200, 200);
+        Fill(t3, -2, 26);
+        Fill(a3, -200, 200);
+        MaybeRelate(t1, a1, t2, a2);
+        MaybeRelate(t2, a2, t3, a3);
         std::string where = "run " + std::to_string(run) + ":";
-        for (QLineEdit* field : {form->TabM2->EStLi1, form->TabM2->EstWi1, form->TabM2->EStLi2, form->TabM2->EstWi2, form->TabM2->EStLi3, form->TabM2->EstWi3})
+        for (const QLineEdit* field : {t1, a1, t2, a2, t3, a3})
             where += " " + field->text().toStdString();
         messages.clear();
         Guarded([this] { form->TabM2->BitBtn2Click(); });
         Count();
-        solved += !form->TabM2->EDecl->text().isEmpty();
+        solved += !declination->text().isEmpty();
         ASSERT_NO_FATAL_FAILURE(Check(where));
     }
     RecordProperty("faults", faults);
@@ -150,28 +155,31 @@ TEST_F(ReconstructionRandom, ThreeLines)
 
 TEST_F(ReconstructionRandom, MethodOfEquinoxes)
 {
-    form->PanB3->setCurrentWidget(form->TabM3);
+    ShowPage(form->TabM3);
+    QLineEdit *t1 = Field("Et1"), *s1 = Field("Es1"), *t2 = Field("Et2"), *s2 = Field("Es2"), *eps = Field("Emu"),
+              *t3 = Field("Et3"), *s3 = Field("Es3");
+    const QLabel* declination = Label("LDecl");
     for (int run = 0; run < 1500; ++run) {
-        Fill(form->TabM3->Et1, -30, 40);
-        Fill(form->TabM3->Es1, -500, 500);
-        Fill(form->TabM3->Et2, -30, 40);
-        Fill(form->TabM3->Es2, -500, 500);
-        Fill(form->TabM3->Emu, -100, 100);
-        Fill(form->TabM3->Et3, 11.99, 12.01);
-        Fill(form->TabM3->Es3, -500, 500);
+        Fill(t1, -30, 40);
+        Fill(s1, -500, 500);
+        Fill(t2, -30, 40);
+        Fill(s2, -500, 500);
+        Fill(eps, -100, 100);
+        Fill(t3, 11.99, 12.01);
+        Fill(s3, -500, 500);
         if (Below(4) == 0)
-            form->TabM3->Es2->setText(form->TabM3->Es1->text());
+            s2->setText(s1->text());
         if (Below(4) == 0)
-            form->TabM3->Et2->setText(form->TabM3->Et1->text());
+            t2->setText(t1->text());
         std::string where = "run " + std::to_string(run) + ":";
-        for (QLineEdit* field : {form->TabM3->Et1, form->TabM3->Es1, form->TabM3->Et2, form->TabM3->Es2, form->TabM3->Emu, form->TabM3->Et3, form->TabM3->Es3})
+        for (const QLineEdit* field : {t1, s1, t2, s2, eps, t3, s3})
             where += " " + field->text().toStdString();
         messages.clear();
         // Es3 is read only when it loses the focus.
-        Guarded([this] { form->TabM3->EGiExit(form->TabM3->Es3); });
+        Guarded([this, s3] { form->TabM3->EGiExit(s3); });
         Guarded([this] { form->TabM3->BitBtn3Click(); });
         Count();
-        solved += !form->TabM3->LDecl->text().isEmpty();
+        solved += !declination->text().isEmpty();
         ASSERT_NO_FATAL_FAILURE(Check(where));
     }
     RecordProperty("faults", faults);
@@ -183,17 +191,17 @@ TEST_F(ReconstructionRandom, MethodOfEquinoxes)
 // solve: the handler ends with the fault's message and changes no result.
 TEST_F(ReconstructionRandom, OppositeHalvesOfOneLineEndInTheFaultMessage)
 {
-    form->PanB3->setCurrentWidget(form->TabM1);
-    form->TabM1->EZeit1->setText("6");
-    form->TabM1->EWi1->setText("-60");
-    form->TabM1->EZeit2->setText("18");
-    form->TabM1->EWi2->setText("120");
+    ShowPage(form->TabM1);
+    Field("EZeit1")->setText("6");
+    Field("EWi1")->setText("-60");
+    Field("EZeit2")->setText("18");
+    Field("EWi2")->setText("120");
     messages.clear();
     Guarded([this] { form->TabM1->BitBtn2Click(); });
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_TRUE(IsFaultText(messages[0].text)) << messages[0].text;
     EXPECT_EQ(messages[0].icon, MsgIcon::Error);
-    EXPECT_TRUE(form->TabM1->L1Decl->text().isEmpty());
-    EXPECT_FALSE(form->PrintResult1->isEnabled());
+    EXPECT_TRUE(Label("L1Decl")->text().isEmpty());
+    EXPECT_FALSE(Action("PrintResult1")->isEnabled());
     EXPECT_TRUE(StateOutOfRange(form->State).empty());
 }

@@ -30,27 +30,38 @@ int main(int argc, char** argv)
     SetSaveQuestion([](QWidget*, const std::string&) { return SaveAnswer::Discard; });
     TForm1 form;
     form.show();
+    // Found before the event loop runs, so that a missing control ends the
+    // walk with its name rather than inside a Qt event.
+    const auto button = [&form](const char* name) { return Control<QPushButton>(form, name); };
+    const auto label = [&form](const char* name) { return Control<QLabel>(form, name); };
+    const auto action = [&form](const char* name) { return Control<QAction>(form, name); };
+    QTabWidget* pageControl = Control<QTabWidget>(form, "PanB3");
+    const struct {
+        QWidget* page;
+        QPushButton* button;
+    } pages[] = {{form.TabM4, button("BitBtnCalc")}, {form.TabM1, button("BitBtn1")},
+                 {form.TabM2, button("BitBtn2")}, {form.TabM3, button("BitBtn3")}};
+    const StringGrid* table = Control<StringGrid>(form, "StrGrWinkel");
+    const QLabel* results[] = {label("L1Decl"), label("EDecl"), label("LDecl")};
+    QAction *help = action("Help1"), *german = action("GErman1"), *english = action("English1"),
+            *quit = action("Quit1");
     bool calculated = true;
-    QTimer::singleShot(0, &form, [&form, &calculated] {
-        const struct {
-            QWidget* page;
-            QPushButton* button;
-        } pages[] = {{form.TabM4, form.TabM4->BitBtnCalc}, {form.TabM1, form.TabM1->BitBtn1},
-                     {form.TabM2, form.TabM2->BitBtn2}, {form.TabM3, form.TabM3->BitBtn3}};
+    QTimer::singleShot(0, &form, [&] {
         for (const auto& page : pages) {
-            form.PanB3->setCurrentWidget(page.page);
+            pageControl->setCurrentWidget(page.page);
             page.button->click();
             QApplication::processEvents();
         }
-        calculated = !form.TabM4->StrGrWinkel->Cell(1, 1).isEmpty() && !form.TabM1->L1Decl->text().isEmpty() &&
-                     !form.TabM2->EDecl->text().isEmpty() && !form.TabM3->LDecl->text().isEmpty();
-        form.Help1->trigger();
+        calculated = !table->Cell(1, 1).isEmpty();
+        for (const QLabel* result : results)
+            calculated = calculated && !result->text().isEmpty();
+        help->trigger();
         QApplication::processEvents();
-        form.GErman1->trigger();
+        german->trigger();
         QApplication::processEvents();
-        form.English1->trigger();
+        english->trigger();
         QApplication::processEvents();
-        form.Quit1->trigger();
+        quit->trigger();
     });
     const int status = QApplication::exec();
     if (!calculated) {

@@ -3,10 +3,10 @@
 // Shared by the tests and the fuzz targets, so free of GoogleTest.
 #pragma once
 
-#include "gui/hour_lines/hour_line_page.h"
 #include "gui/main_window/form1.h"
 #include "gui/shared/widgets.h"
 #include "gui/shared/window_state.h"
+#include "tests/support/find_control.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -34,9 +34,9 @@ inline std::vector<QString> ShownTexts(const TForm1& form)
         texts.push_back(label->text());
     for (const QLineEdit* edit : form.findChildren<QLineEdit*>())
         texts.push_back(edit->text());
-    for (const QString& line : form.TabM4->Memo1->toPlainText().split('\n'))
+    for (const QString& line : Control<QPlainTextEdit>(form, "Memo1")->toPlainText().split('\n'))
         texts.push_back(line);
-    const StringGrid* grid = form.TabM4->StrGrWinkel;
+    const StringGrid* grid = Control<StringGrid>(form, "StrGrWinkel");
     for (int row = 0; row < grid->RowCount(); ++row)
         for (int column = 0; column < grid->columnCount(); ++column)
             texts.push_back(grid->Cell(column, row));

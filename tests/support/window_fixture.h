@@ -52,9 +52,26 @@ protected:
 
     static std::string Text(const QLineEdit* edit) { return edit->text().toStdString(); }
     static std::string Text(const QLabel* label) { return label->text().toStdString(); }
-    std::string Cell(int column, int row) const { return form->TabM4->StrGrWinkel->Cell(column, row).toStdString(); }
+    std::string Cell(int column, int row) const { return AngleTable()->Cell(column, row).toStdString(); }
 
-    void ShowPage(QWidget* page) { form->PanB3->setCurrentWidget(page); }
+    // The window's controls and commands by their names, also in the
+    // windows the pages opened.
+    template <typename T>
+    T* Find(const char* name) const { return Control<T>(*form, name); }
+    QLineEdit* Field(const char* name) const { return Find<QLineEdit>(name); }
+    QLabel* Label(const char* name) const { return Find<QLabel>(name); }
+    QPushButton* Button(const char* name) const { return Find<QPushButton>(name); }
+    QCheckBox* CheckBox(const char* name) const { return Find<QCheckBox>(name); }
+    QComboBox* Choice(const char* name) const { return Find<QComboBox>(name); }
+    QAction* Action(const char* name) const { return Find<QAction>(name); }
+    QTabWidget* Pages() const { return Find<QTabWidget>("PanB3"); }
+    StringGrid* AngleTable() const { return Find<StringGrid>("StrGrWinkel"); }
+    AboutPanel* About() const { return Find<AboutPanel>("pAbout"); }
+    // The windows of the hour-line page; nullptr until it first opens them.
+    DialDrawingWindow* DrawingWindow() const { return FindControl<DialDrawingWindow>(*form, "DialDrawingWindow"); }
+    WallMeasureWindow* MeasureWindow() const { return FindControl<WallMeasureWindow>(*form, "WallMeasureWindow"); }
+
+    void ShowPage(QWidget* page) { Pages()->setCurrentWidget(page); }
     QString FirstNonFinite() const { return ::FirstNonFinite(*form); }
 
     std::unique_ptr<TForm1> form;

@@ -10,9 +10,9 @@ TEST_F(DocumentTest, TheTitleNamesTheDocumentAndMarksChanges)
 {
     EXPECT_EQ(form->windowTitle(), "  Gnolvane, vers. 1.08") << "the start holds no changes";
     ShowPage(form->TabM4);
-    Enter(form->TabM4->EdLat, "50");
+    Enter(Field("EdLat"), "50");
     EXPECT_EQ(form->windowTitle(), "Untitled* – Gnolvane, vers. 1.08");
-    Enter(form->TabM4->EdLat, "47.25");
+    Enter(Field("EdLat"), "47.25");
     EXPECT_EQ(form->windowTitle(), "  Gnolvane, vers. 1.08") << "back to what was saved: no mark";
 
     ChooseType(0);
@@ -23,10 +23,10 @@ TEST_F(DocumentTest, TheTitleNamesTheDocumentAndMarksChanges)
     EXPECT_EQ(saveCaptions.back(), "Save As");
     EXPECT_EQ(saveFilters.back(), "Dial documents (*.dial)");
 
-    form->TabM4->ChBLKorr->setChecked(true);
+    CheckBox("ChBLKorr")->setChecked(true);
     EXPECT_EQ(form->windowTitle(), "garden.dial* – Gnolvane, vers. 1.08");
-    Choose(form->TabM4->cLinPst, 0);
-    Enter(form->TabM1->EWi1, "-50");
+    Choose(Choice("cLinPst"), 0);
+    Enter(Field("EWi1"), "-50");
     ASSERT_TRUE(form->Documents->SaveClick());
     EXPECT_EQ(saveCaptions.size(), 1u) << "Save writes the document open without asking";
     EXPECT_EQ(form->windowTitle(), "garden.dial – Gnolvane, vers. 1.08");
@@ -35,7 +35,7 @@ TEST_F(DocumentTest, TheTitleNamesTheDocumentAndMarksChanges)
     EXPECT_TRUE(saved.contains("\"angle1\": -50"));
     EXPECT_TRUE(saved.contains("\"dialType\": \"horizontal\""));
 
-    form->SaveAs1->trigger();
+    Action("SaveAs1")->trigger();
     EXPECT_EQ(suggestedNames.back(), Path("garden.dial")) << "Save As suggests the document's own name";
 }
 
@@ -53,11 +53,11 @@ TEST_P(QuitTest, QuittingWithUnsavedChangesAsks)
 {
     const QuitCase& c = GetParam();
     ShowPage(form->TabM3);
-    Enter(form->TabM3->Et1, "9.5");
+    Enter(Field("Et1"), "9.5");
     saveAnswer = c.answer;
     saveName = c.chooseFile ? Path("kept.dial") : QString();
 
-    form->Quit1->trigger();
+    Action("Quit1")->trigger();
     ASSERT_EQ(saveQuestions.size(), 1u);
     EXPECT_EQ(saveQuestions[0], "The dial \"Untitled\" has unsaved changes.\n\rDo you want to save them?");
     EXPECT_EQ(form->isVisible(), c.windowStays);
@@ -86,7 +86,7 @@ TEST_F(DocumentTest, QuittingWithoutChangesAsksNothing)
 TEST_F(DocumentTest, ClosingTheWindowAsksLikeQuit)
 {
     ShowPage(form->TabM2);
-    Enter(form->TabM2->EStLi3, "14");
+    Enter(Field("EStLi3"), "14");
     saveAnswer = SaveAnswer::Cancel;
     EXPECT_FALSE(form->close());
     EXPECT_TRUE(form->isVisible());
@@ -97,15 +97,15 @@ TEST_F(DocumentTest, ANumberTypedButNotLeftCounts)
 {
     ShowPage(form->TabM4);
     QApplication::setActiveWindow(form.get());
-    form->TabM4->EdDekl->setFocus();
-    ASSERT_EQ(QApplication::focusWidget(), form->TabM4->EdDekl);
-    form->TabM4->EdDekl->selectAll();
-    QTest::keyClicks(form->TabM4->EdDekl, "-33.5");
+    Field("EdDekl")->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), Field("EdDekl"));
+    Field("EdDekl")->selectAll();
+    QTest::keyClicks(Field("EdDekl"), "-33.5");
     EXPECT_FALSE(form->Documents->HasUnsavedChanges()) << "not yet checked";
 
     saveAnswer = SaveAnswer::Save;
     saveName = Path("typed.dial");
-    form->Quit1->trigger();
+    Action("Quit1")->trigger();
     EXPECT_EQ(saveQuestions.size(), 1u);
     EXPECT_TRUE(Read(Path("typed.dial")).contains("\"declination\": -33.5"));
 }
@@ -114,23 +114,23 @@ TEST_F(DocumentTest, NewAndOpenAskBeforeUnsavedChangesAreLost)
 {
     const QString other = Write("other.dial", WithParts(R"({"hourLines": {"latitude": 40}})"));
     ShowPage(form->TabM4);
-    Enter(form->TabM4->EdLat, "51");
+    Enter(Field("EdLat"), "51");
 
     saveAnswer = SaveAnswer::Cancel;
-    form->New1->trigger();
+    Action("New1")->trigger();
     openName = other;
-    form->Open1->trigger();
+    Action("Open1")->trigger();
     EXPECT_EQ(saveQuestions.size(), 2u);
     EXPECT_EQ(form->State.DialData.Latitude, 51) << "Cancel keeps the window as it was";
 
     openName = Path("missing.dial");
-    form->Open1->trigger();
+    Action("Open1")->trigger();
     EXPECT_EQ(saveQuestions.size(), 2u) << "a file that cannot be opened asks nothing";
     EXPECT_EQ(messages.size(), 1u);
 
     saveAnswer = SaveAnswer::Discard;
     openName = other;
-    form->Open1->trigger();
+    Action("Open1")->trigger();
     EXPECT_EQ(form->State.DialData.Latitude, 40);
     EXPECT_EQ(form->Documents->FileName(), other);
 }
@@ -148,11 +148,11 @@ TEST_P(BadFileTest, IsReportedAndChangesNothing)
 {
     const BadFile& c = GetParam();
     ShowPage(form->TabM4);
-    Enter(form->TabM4->EdLat, "33.3");
-    form->TabM4->BitBtnCalc->click();
-    Enter(form->TabM3->Es1, "-44");
+    Enter(Field("EdLat"), "33.3");
+    Button("BitBtnCalc")->click();
+    Enter(Field("Es1"), "-44");
     ASSERT_TRUE(SaveAs(Path("before.dial")));
-    Enter(form->TabM1->EWi2, "-20");
+    Enter(Field("EWi2"), "-20");
     const std::vector<std::uint64_t> numbers = StoredNumbers(*form);
     const std::vector<QString> shown = ShownState(*form);
     const QStringList recent = DialDocuments::RecentFiles();
@@ -222,9 +222,10 @@ TEST_F(DocumentTest, TheRecentListKeepsTheLastFourBetweenRuns)
     EXPECT_EQ(DialDocuments::RecentFiles(), expected);
 
     TForm1 later;  // another run of the program reads the same settings
-    later.Datei1->popup(QPoint(0, 0));
+    QMenu* fileMenu = Control<QMenu>(later, "Datei1");
+    fileMenu->popup(QPoint(0, 0));
     QApplication::processEvents();
-    later.Datei1->hide();
+    fileMenu->hide();
     ASSERT_EQ(later.Documents->Recent.size(), 4u);
     EXPECT_EQ(later.Documents->Recent[0]->text(), "&1  c.dial");
     EXPECT_EQ(later.Documents->Recent[3]->text(), "&4  b.dial");
@@ -256,57 +257,57 @@ TEST_F(DocumentTest, TheCommandsFollowTheLanguage)
     const struct {
         QAction* action;
         const char *english, *german;
-    } commands[] = {{form->New1, "&New", "&Neu"},
-                    {form->Open1, "&Open...", "Ö&ffnen..."},
-                    {form->Save1, "&Save", "&Speichern"},
-                    {form->SaveAs1, "Save &As...", "Speichern &unter..."},
-                    {form->SaveCsv1, "Save Table as &CSV...", "Tabelle als &CSV speichern..."}};
+    } commands[] = {{Action("New1"), "&New", "&Neu"},
+                    {Action("Open1"), "&Open...", "Ö&ffnen..."},
+                    {Action("Save1"), "&Save", "&Speichern"},
+                    {Action("SaveAs1"), "Save &As...", "Speichern &unter..."},
+                    {Action("SaveCsv1"), "Save Table as &CSV...", "Tabelle als &CSV speichern..."}};
     for (const auto& command : commands)
         EXPECT_EQ(command.action->text().toStdString(), command.english);
-    EXPECT_EQ(form->New1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
-    EXPECT_EQ(form->Open1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
-    EXPECT_EQ(form->Save1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
-    EXPECT_EQ(form->SaveAs1->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
+    EXPECT_EQ(Action("New1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_N));
+    EXPECT_EQ(Action("Open1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_O));
+    EXPECT_EQ(Action("Save1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_S));
+    EXPECT_EQ(Action("SaveAs1")->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
 
     ShowPage(form->TabM4);
-    Enter(form->TabM4->EdInkl, "45");
-    form->GErman1->trigger();
+    Enter(Field("EdInkl"), "45");
+    Action("GErman1")->trigger();
     for (const auto& command : commands)
         EXPECT_EQ(command.action->text().toStdString(), command.german);
-    EXPECT_EQ(form->PrinterSetup1->text(), "Drucker &einrichten") << "the menu's own list skips the new commands";
-    EXPECT_EQ(form->Quit1->text(), "&Beenden");
+    EXPECT_EQ(Action("PrinterSetup1")->text(), "Drucker &einrichten") << "the menu's own list skips the new commands";
+    EXPECT_EQ(Action("Quit1")->text(), "&Beenden");
     EXPECT_EQ(form->windowTitle(), "Unbenannt* – Gnolvane, vers. 1.08");
-    form->Quit1->trigger();
+    Action("Quit1")->trigger();
     ASSERT_EQ(saveQuestions.size(), 1u);
     EXPECT_EQ(saveQuestions[0], "Die Sonnenuhr „Unbenannt“ hat ungespeicherte Änderungen.\n\rSollen sie gespeichert werden?");
 
-    form->English1->trigger();
-    EXPECT_EQ(form->SaveAs1->text(), "Save &As...");
-    EXPECT_EQ(form->PrintResult1->text(), " &Print");
+    Action("English1")->trigger();
+    EXPECT_EQ(Action("SaveAs1")->text(), "Save &As...");
+    EXPECT_EQ(Action("PrintResult1")->text(), " &Print");
 }
 
 TEST_F(DocumentTest, TheFileMenuHoldsTheCommandsInOrder)
 {
     QStringList names;
-    for (QAction* action : form->Datei1->actions())
+    for (QAction* action : Find<QMenu>("Datei1")->actions())
         names << action->objectName();
     EXPECT_EQ(names, QStringList({"New1", "Open1", "Save1", "SaveAs1", "N3", "SaveCsv1", "PrinterSetup1",
                                   "PrintResult1", "RecentSeparator", "Recent1", "Recent2", "Recent3", "Recent4", "N1",
                                   "Quit1"}));
-    EXPECT_TRUE(form->N3->isSeparator());
+    EXPECT_TRUE(Action("N3")->isSeparator());
     EXPECT_FALSE(form->Documents->RecentSeparator->isVisible());
 }
 
 TEST_F(DocumentTest, TheTableIsSavedAsCsvWithTheColumnsOfTheScreen)
 {
     ShowPage(form->TabM4);
-    EXPECT_FALSE(form->SaveCsv1->isEnabled()) << "no table yet";
-    EXPECT_TRUE(form->TabM4->StrGrWinkel->actions().contains(form->SaveCsv1)) << "in the table's context menu";
-    form->TabM4->BitBtnCalc->click();
-    ASSERT_TRUE(form->SaveCsv1->isEnabled());
+    EXPECT_FALSE(Action("SaveCsv1")->isEnabled()) << "no table yet";
+    EXPECT_TRUE(AngleTable()->actions().contains(Action("SaveCsv1"))) << "in the table's context menu";
+    Button("BitBtnCalc")->click();
+    ASSERT_TRUE(Action("SaveCsv1")->isEnabled());
 
     saveName = Path("table");
-    form->SaveCsv1->trigger();
+    Action("SaveCsv1")->trigger();
     EXPECT_EQ(saveFilters.back(), "CSV files (*.csv)");
     const QString csv = QString::fromUtf8(Read(Path("table.csv")));
     const QStringList lines = csv.split("\r\n");
@@ -318,14 +319,14 @@ TEST_F(DocumentTest, TheTableIsSavedAsCsvWithTheColumnsOfTheScreen)
     EXPECT_TRUE(lines[21].startsWith("23:00,")) << lines[21].toStdString();
     EXPECT_EQ(lines[22], "");
 
-    form->GErman1->trigger();
-    form->TabM4->BitBtnCalc->click();
-    form->SaveCsv1->trigger();
+    Action("GErman1")->trigger();
+    Button("BitBtnCalc")->click();
+    Action("SaveCsv1")->trigger();
     EXPECT_TRUE(Read(Path("table.csv")).startsWith("Zeit [hh;mm],Grad [dd.dddd],Zeit"));
     EXPECT_TRUE(messages.empty());
 
-    form->New1->trigger();
-    EXPECT_FALSE(form->SaveCsv1->isEnabled());
+    Action("New1")->trigger();
+    EXPECT_FALSE(Action("SaveCsv1")->isEnabled());
 }
 
 TEST_F(DocumentTest, ASaveThatFailsIsReported)

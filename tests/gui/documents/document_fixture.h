@@ -52,9 +52,9 @@ inline std::vector<QString> ShownState(const TForm1& form)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     std::vector<QString> shown = ShownTexts(form);
     std::sort(shown.begin(), shown.end());
-    const HourLinePage& page = *form.TabM4;
-    for (int index : {page.Rg4->ItemIndex(), page.cStart->currentIndex(), page.cEnd->currentIndex(),
-                      page.cLinPst->currentIndex(), int(page.ChBLKorr->isChecked())})
+    const auto chosen = [&form](const char* name) { return Control<QComboBox>(form, name)->currentIndex(); };
+    for (int index : {Control<RadioGroup>(form, "Rg4")->ItemIndex(), chosen("cStart"), chosen("cEnd"),
+                      chosen("cLinPst"), int(Control<QCheckBox>(form, "ChBLKorr")->isChecked())})
         shown.push_back(QString::number(index));
     shown.push_back(form.windowTitle());
     return shown;
@@ -117,12 +117,11 @@ protected:
     void Enter(QLineEdit* field, const char* text)
     {
         field->setText(QString::fromUtf8(text));
-        HourLinePage& h = *form->TabM4;
-        if (field == h.EdLat || field == h.EdLong || field == h.EdZon || field == h.EdDekl || field == h.EdInkl)
-            h.EdExit4(field);
-        else if (field->parent() == form->TabM1->Pan1)
+        if (form->TabM4->isAncestorOf(field))
+            form->TabM4->EdExit4(field);
+        else if (form->TabM1->isAncestorOf(field))
             form->TabM1->EdExit(field);
-        else if (field->parent() == form->TabM2->Pan2)
+        else if (form->TabM2->isAncestorOf(field))
             form->TabM2->EStLiExit(field);
         else
             form->TabM3->EGiExit(field);
@@ -136,7 +135,7 @@ protected:
 
     void ChooseType(int index)
     {
-        form->TabM4->Rg4->SetItemIndex(index);
+        Find<RadioGroup>("Rg4")->SetItemIndex(index);
         form->TabM4->Rg4Click();
     }
 

@@ -22,12 +22,11 @@ namespace {
 std::vector<QString> Results(const TForm1& form)
 {
     std::vector<QString> results;
-    for (const QLabel* label : {form.TabM1->L1Decl, form.TabM1->L1LKorr, form.TabM1->L1Lat2, form.TabM2->EDecl,
-                                form.TabM2->ELKorr, form.TabM2->ELat2, form.TabM3->LDecl, form.TabM3->lLat2,
-                                form.TabM3->LSub, form.TabM3->LKorr, form.TabM4->Lvon})
-        results.push_back(label->text());
-    results.push_back(form.TabM4->Memo1->toPlainText());
-    const StringGrid* grid = form.TabM4->StrGrWinkel;
+    for (const char* label : {"L1Decl", "L1LKorr", "L1Lat2", "EDecl", "ELKorr", "ELat2", "LDecl", "lLat2", "LSub",
+                              "LKorr", "Lvon"})
+        results.push_back(Control<QLabel>(form, label)->text());
+    results.push_back(Control<QPlainTextEdit>(form, "Memo1")->toPlainText());
+    const StringGrid* grid = Control<StringGrid>(form, "StrGrWinkel");
     for (int row = 0; row < grid->RowCount(); ++row)
         for (int column = 0; column < grid->columnCount(); ++column)
             results.push_back(grid->Cell(column, row));
@@ -41,51 +40,49 @@ protected:
     // Every page away from its example values, as a user types and chooses.
     void FillEveryPage(bool withDrawing = true)
     {
-        HourLinePage& h = *form->TabM4;
         ShowPage(form->TabM4);
         ChooseType(2);
-        h.ChBLKorr->setChecked(true);
-        Choose(h.cStart, 5);
-        Choose(h.cEnd, 19);
-        Choose(h.cLinPst, 3);
-        Enter(h.EdLat, "48.123456789012");  // more digits than the field shows
-        Enter(h.EdLong, "-11.575");
-        Enter(h.EdZon, "-15");
-        Enter(h.EdDekl, "12.5");
-        Enter(h.EdInkl, "63.25");
+        CheckBox("ChBLKorr")->setChecked(true);
+        Choose(Choice("cStart"), 5);
+        Choose(Choice("cEnd"), 19);
+        Choose(Choice("cLinPst"), 3);
+        Enter(Field("EdLat"), "48.123456789012");  // more digits than the field shows
+        Enter(Field("EdLong"), "-11.575");
+        Enter(Field("EdZon"), "-15");
+        Enter(Field("EdDekl"), "12.5");
+        Enter(Field("EdInkl"), "63.25");
 
-        Enter(form->TabM1->EZeit1, "6.5");
-        Enter(form->TabM1->EWi1, "-52.3");
-        Enter(form->TabM1->EZeit2, "9.25");
-        Enter(form->TabM1->EWi2, "-21.75");
-        Enter(form->TabM2->EStLi3, "12.5");
-        Enter(form->TabM2->EstWi3, "8.125");
-        Enter(form->TabM3->Et1, "7.5");
-        Enter(form->TabM3->Es1, "-65");
-        Enter(form->TabM3->Es2, "38.125");
-        Enter(form->TabM3->Emu, "-12.5");
-        Enter(form->TabM3->Es3, "2.5");
-        Enter(form->TabM3->Et3, "12.0005");
+        Enter(Field("EZeit1"), "6.5");
+        Enter(Field("EWi1"), "-52.3");
+        Enter(Field("EZeit2"), "9.25");
+        Enter(Field("EWi2"), "-21.75");
+        Enter(Field("EStLi3"), "12.5");
+        Enter(Field("EstWi3"), "8.125");
+        Enter(Field("Et1"), "7.5");
+        Enter(Field("Es1"), "-65");
+        Enter(Field("Es2"), "38.125");
+        Enter(Field("Emu"), "-12.5");
+        Enter(Field("Es3"), "2.5");
+        Enter(Field("Et3"), "12.0005");
 
         if (!withDrawing)
             return;
-        h.BitBtnDraw->click();
-        DialDrawingWindow& drawing = *h.DrawingWindow;
-        drawing.FaceWidth->setValue(600);
-        drawing.FaceHeight->setValue(450.5);
-        drawing.FootCentred->setChecked(false);
-        drawing.FootX->setValue(120.3);
-        drawing.FootY->setValue(80.7);
-        drawing.GnomonLength->setValue(150);
-        drawing.TimeMode->setCurrentIndex(1);
-        drawing.Analemma->setCurrentIndex(2);
-        drawing.SummerTime->setChecked(true);
-        drawing.DateLines->setCurrentIndex(1);
-        drawing.Year->setValue(2032);
-        drawing.CustomDateOn->setChecked(true);
-        drawing.CustomDate->setDate(QDate(2032, 2, 29));
-        drawing.OldHours->setCurrentIndex(2);
-        drawing.OverlapField->setValue(12);
+        Button("BitBtnDraw")->click();
+        Find<QDoubleSpinBox>("DrawWidth")->setValue(600);
+        Find<QDoubleSpinBox>("DrawHeight")->setValue(450.5);
+        CheckBox("DrawFootCentred")->setChecked(false);
+        Find<QDoubleSpinBox>("DrawFootX")->setValue(120.3);
+        Find<QDoubleSpinBox>("DrawFootY")->setValue(80.7);
+        Find<QDoubleSpinBox>("DrawGnomon")->setValue(150);
+        Choice("DrawTimeMode")->setCurrentIndex(1);
+        Choice("DrawAnalemma")->setCurrentIndex(2);
+        CheckBox("DrawSummerTime")->setChecked(true);
+        Choice("DrawDateLines")->setCurrentIndex(1);
+        Find<QSpinBox>("DrawYear")->setValue(2032);
+        CheckBox("DrawCustomDateOn")->setChecked(true);
+        Find<QDateEdit>("DrawCustomDate")->setDate(QDate(2032, 2, 29));
+        Choice("DrawOldHours")->setCurrentIndex(2);
+        Find<QDoubleSpinBox>("DrawOverlap")->setValue(12);
     }
 
     void CalculateEveryPage()
@@ -93,8 +90,8 @@ protected:
         const struct {
             QWidget* page;
             QPushButton* button;
-        } pages[] = {{form->TabM1, form->TabM1->BitBtn1}, {form->TabM2, form->TabM2->BitBtn2},
-                     {form->TabM3, form->TabM3->BitBtn3}, {form->TabM4, form->TabM4->BitBtnCalc}};
+        } pages[] = {{form->TabM1, Button("BitBtn1")}, {form->TabM2, Button("BitBtn2")},
+                     {form->TabM3, Button("BitBtn3")}, {form->TabM4, Button("BitBtnCalc")}};
         for (const auto& page : pages) {
             ShowPage(page.page);
             page.button->click();
@@ -107,23 +104,23 @@ TEST_F(RoundTripTest, EveryInputChoiceAndResultComesBack)
     FillEveryPage();
     CalculateEveryPage();
     ASSERT_TRUE(messages.empty()) << messages[0].text;
-    ASSERT_FALSE(form->TabM1->L1Decl->text().isEmpty());
-    ASSERT_FALSE(form->TabM2->EDecl->text().isEmpty());
-    ASSERT_FALSE(form->TabM3->LDecl->text().isEmpty());
+    ASSERT_FALSE(Label("L1Decl")->text().isEmpty());
+    ASSERT_FALSE(Label("EDecl")->text().isEmpty());
+    ASSERT_FALSE(Label("LDecl")->text().isEmpty());
     ASSERT_TRUE(SaveAs(Path("south wall.dial")));
     const std::vector<std::uint64_t> numbers = StoredNumbers(*form);
     const std::vector<QString> shown = ShownState(*form);
     const std::vector<QString> results = Results(*form);
-    form->New1->trigger();
+    Action("New1")->trigger();
     EXPECT_NE(StoredNumbers(*form), numbers) << "New puts the example values back";
-    EXPECT_TRUE(form->TabM4->DrawingWindow->isHidden());
+    EXPECT_TRUE(DrawingWindow()->isHidden());
     EXPECT_TRUE(saveQuestions.empty()) << "the dial was saved";
 
     ASSERT_TRUE(form->Documents->Open(Path("south wall.dial")));
     EXPECT_TRUE(messages.empty()) << messages[0].text;
     EXPECT_EQ(StoredNumbers(*form), numbers) << "bit for bit";
     EXPECT_FALSE(form->Documents->HasUnsavedChanges());
-    EXPECT_FALSE(form->TabM4->StrGrWinkel->Cell(0, 1).isEmpty()) << "the table is calculated at once";
+    EXPECT_FALSE(AngleTable()->Cell(0, 1).isEmpty()) << "the table is calculated at once";
 
     // The reconstruction pages show their results once calculated, as after a start.
     CalculateEveryPage();
@@ -132,11 +129,11 @@ TEST_F(RoundTripTest, EveryInputChoiceAndResultComesBack)
     EXPECT_EQ(ShownState(*form), shown) << "every field, choice, result and the title";
     EXPECT_EQ(StoredNumbers(*form), numbers);
 
-    form->TabM4->BitBtnDraw->click();
-    const DialDrawingWindow& drawing = *form->TabM4->DrawingWindow;
-    EXPECT_EQ(drawing.FaceHeight->value(), 450.5);
-    EXPECT_FALSE(drawing.FootCentred->isChecked());
-    EXPECT_EQ(drawing.FootY->value(), 80.7);
+    Button("BitBtnDraw")->click();
+    const DialDrawingWindow& drawing = *DrawingWindow();
+    EXPECT_EQ(Find<QDoubleSpinBox>("DrawHeight")->value(), 450.5);
+    EXPECT_FALSE(CheckBox("DrawFootCentred")->isChecked());
+    EXPECT_EQ(Find<QDoubleSpinBox>("DrawFootY")->value(), 80.7);
     const CalendarChoices& calendar = drawing.Options().Calendar;
     EXPECT_EQ(calendar.Time, DrawingTime::LocalMean);
     EXPECT_EQ(calendar.Analemma, AnalemmaPart::JuneToDecember);
@@ -161,13 +158,13 @@ TEST_F(RoundTripTest, NewGivesTheStartOfTheProgram)
     FillEveryPage(false);  // a drawing window would add its own texts
     CalculateEveryPage();
     saveAnswer = SaveAnswer::Discard;
-    form->New1->trigger();
+    Action("New1")->trigger();
     EXPECT_EQ(saveQuestions.size(), 1u);
     EXPECT_EQ(StoredNumbers(*form), start);
     EXPECT_EQ(ShownState(*form), startShown);
-    EXPECT_FALSE(form->TabM4->BitBtnDraw->isEnabled());
-    EXPECT_FALSE(form->SaveCsv1->isEnabled());
-    EXPECT_FALSE(form->PrintResult1->isEnabled());
+    EXPECT_FALSE(Button("BitBtnDraw")->isEnabled());
+    EXPECT_FALSE(Action("SaveCsv1")->isEnabled());
+    EXPECT_FALSE(Action("PrintResult1")->isEnabled());
     EXPECT_FALSE(form->Documents->HasUnsavedChanges());
 }
 
@@ -258,7 +255,7 @@ TEST_F(DocumentTest, AValueOutOfRangeGetsTheMessageOfItsFieldAndTheStartValue)
     EXPECT_FALSE(options.FootCentred);
     EXPECT_EQ(options.Foot.X, 120);
     EXPECT_EQ(options.Foot.Y, 200);
-    EXPECT_EQ(form->TabM4->EdLat->text().trimmed(), "47.2500") << "the field shows the value it keeps";
+    EXPECT_EQ(Field("EdLat")->text().trimmed(), "47.2500") << "the field shows the value it keeps";
     EXPECT_TRUE(form->Documents->HasUnsavedChanges()) << "the screen no longer shows what the file holds";
     EXPECT_EQ(form->windowTitle(), "ranges.dial* – Gnolvane, vers. 1.08");
 }
@@ -294,8 +291,8 @@ TEST_F(DocumentTest, ACalendarChoiceTheDrawingCannotTakeKeepsItsStartValue)
 TEST_F(DocumentTest, APartOrValueTheDocumentLacksKeepsItsStartValue)
 {
     ShowPage(form->TabM4);
-    Enter(form->TabM4->EdLat, "30");
-    Enter(form->TabM3->Et1, "9");
+    Enter(Field("EdLat"), "30");
+    Enter(Field("Et1"), "9");
     const QString path = Write("short.dial", WithParts(R"({"hourLines": {"declination": 10},
                                                             "notAPart": {"readings": [1, 2]}})"));
     saveAnswer = SaveAnswer::Discard;
@@ -305,7 +302,7 @@ TEST_F(DocumentTest, APartOrValueTheDocumentLacksKeepsItsStartValue)
     EXPECT_EQ(form->State.DialData.Latitude, DefaultDialData().Latitude);
     EXPECT_EQ(form->State.EquinoxData.T1, DefaultEquinoxData().T1);
     EXPECT_FALSE(form->Documents->HasUnsavedChanges());
-    EXPECT_FALSE(form->TabM4->StrGrWinkel->Cell(0, 1).isEmpty()) << "the table is calculated for the dial opened";
+    EXPECT_FALSE(AngleTable()->Cell(0, 1).isEmpty()) << "the table is calculated for the dial opened";
 }
 
 TEST_F(DocumentTest, TheDrawingOptionsAreKeptWithoutTheWindow)
@@ -313,22 +310,22 @@ TEST_F(DocumentTest, TheDrawingOptionsAreKeptWithoutTheWindow)
     const QString path = Write("drawing.dial", WithParts(R"({"drawing": {"faceWidth": 250, "faceHeight": 300,
         "footCentred": false, "footX": 20, "footY": 30, "gnomonLength": 75}})"));
     ASSERT_TRUE(form->Documents->Open(path));
-    EXPECT_TRUE(form->TabM4->DrawingWindow.isNull()) << "never opened";
+    EXPECT_EQ(DrawingWindow(), nullptr) << "never opened";
     const DrawingOptions& kept = form->TabM4->KeptDrawingOptions();
     EXPECT_EQ(kept.FaceWidth, 250);
     EXPECT_EQ(kept.Foot.Y, 30);
     EXPECT_EQ(kept.GnomonLength, 75);
 
     ShowPage(form->TabM4);
-    form->TabM4->BitBtnCalc->click();
-    form->TabM4->BitBtnDraw->click();
-    DialDrawingWindow& drawing = *form->TabM4->DrawingWindow;
+    Button("BitBtnCalc")->click();
+    Button("BitBtnDraw")->click();
+    DialDrawingWindow& drawing = *DrawingWindow();
     EXPECT_EQ(drawing.Options().FaceHeight, 300);
-    EXPECT_EQ(drawing.FootX->value(), 20);
-    EXPECT_EQ(drawing.GnomonLength->value(), 75);
+    EXPECT_EQ(Find<QDoubleSpinBox>("DrawFootX")->value(), 20);
+    EXPECT_EQ(Find<QDoubleSpinBox>("DrawGnomon")->value(), 75);
     EXPECT_FALSE(form->Documents->HasUnsavedChanges());
 
-    drawing.GnomonLength->setValue(90);
+    Find<QDoubleSpinBox>("DrawGnomon")->setValue(90);
     EXPECT_EQ(form->TabM4->KeptDrawingOptions().GnomonLength, 90);
     EXPECT_EQ(form->windowTitle(), "drawing.dial* – Gnolvane, vers. 1.08");
 }

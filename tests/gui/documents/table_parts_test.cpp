@@ -36,15 +36,16 @@ protected:
     WallMeasureWindow& OpenMeasurement()
     {
         ShowPage(form->TabM4);
-        form->TabM4->BitBtnMeasure->click();
-        return *form->TabM4->MeasureWindow;
+        Button("BitBtnMeasure")->click();
+        return *MeasureWindow();
     }
 
     static void TypeReading(WallMeasureWindow& window, int row, const TypedReading& reading)
     {
+        QTableWidget* table = Control<QTableWidget>(window, "MeasReadings");
         for (int column = ColDate; column <= ColValue2; ++column) {
-            window.MeasReadings->setCurrentCell(row, column);
-            window.MeasReadings->item(row, column)->setText(reading[column - ColDate]);
+            table->setCurrentCell(row, column);
+            table->item(row, column)->setText(reading[column - ColDate]);
         }
     }
 };
@@ -58,15 +59,15 @@ TEST_F(TablePartsTest, TheManyLinesComeBackWithTheirUseAndTheCorrectionChoice)
     TypeCell(page.TimeCell(4), "16");  // a time alone is kept as typed
     TypeCell(page.AngleCell(1), "");   // an angle taken out
     page.UseCell(0)->setChecked(false);
-    page.LsqWithCorrection->setChecked(false);
+    CheckBox("LsqWithCorrection")->setChecked(false);
     ASSERT_TRUE(messages.empty()) << messages[0].text;
     ASSERT_EQ(page.RowCount(), 6);
     ASSERT_TRUE(SaveAs(Path("many.dial")));
 
-    form->New1->trigger();
+    Action("New1")->trigger();
     EXPECT_EQ(page.RowCount(), 4) << "the three start lines and the empty row";
     EXPECT_TRUE(page.UseCell(0)->isChecked());
-    EXPECT_TRUE(page.LsqWithCorrection->isChecked());
+    EXPECT_TRUE(CheckBox("LsqWithCorrection")->isChecked());
 
     ASSERT_TRUE(form->Documents->Open(Path("many.dial")));
     EXPECT_TRUE(messages.empty()) << messages[0].text;
@@ -82,7 +83,7 @@ TEST_F(TablePartsTest, TheManyLinesComeBackWithTheirUseAndTheCorrectionChoice)
     EXPECT_EQ(page.TimeOf(4), 16.0);
     EXPECT_FALSE(page.AngleOf(4).has_value());
     EXPECT_TRUE(TextOf(page.TimeCell(5)).empty());
-    EXPECT_FALSE(page.LsqWithCorrection->isChecked());
+    EXPECT_FALSE(CheckBox("LsqWithCorrection")->isChecked());
     EXPECT_EQ(page.TimeCell(4)->objectName(), "LsqTime5") << "the rows are named as if typed";
     EXPECT_FALSE(form->Documents->HasUnsavedChanges());
 
@@ -95,12 +96,12 @@ TEST_F(TablePartsTest, TheManyLinesComeBackWithTheirUseAndTheCorrectionChoice)
 TEST_F(TablePartsTest, TheWallMeasurementComesBackWithoutItsWindowShowing)
 {
     WallMeasureWindow& window = OpenMeasurement();
-    window.MeasUtcOffset->setText("2");
-    window.FieldExit(window.MeasUtcOffset);
-    window.MeasMethod->setCurrentIndex(static_cast<int>(ShadowMethod::Rod));
+    Field("MeasUtcOffset")->setText("2");
+    window.FieldExit(Field("MeasUtcOffset"));
+    Choice("MeasMethod")->setCurrentIndex(static_cast<int>(ShadowMethod::Rod));
     window.MethodChosen();
-    window.MeasRodLength->setText("150");
-    window.FieldExit(window.MeasRodLength);
+    Field("MeasRodLength")->setText("150");
+    window.FieldExit(Field("MeasRodLength"));
     const std::vector<TypedReading> readings = {{"2025-05-12", "10:00:00", "-61.5", "-110.25"},
                                                 {"2025-05-12", "11:00", "", ""}};  // a row not finished
     for (int row = 0; row < static_cast<int>(readings.size()); ++row)
@@ -109,21 +110,21 @@ TEST_F(TablePartsTest, TheWallMeasurementComesBackWithoutItsWindowShowing)
     ASSERT_EQ(window.TypedReadings(), readings);
     ASSERT_TRUE(SaveAs(Path("measured.dial")));
 
-    form->New1->trigger();
+    Action("New1")->trigger();
     EXPECT_TRUE(window.isHidden());
     EXPECT_TRUE(window.TypedReadings().empty());
-    EXPECT_EQ(window.MeasMethod->currentIndex(), static_cast<int>(ShadowMethod::Board));
-    EXPECT_TRUE(window.MeasRodLength->text().isEmpty());
-    EXPECT_EQ(window.MeasUtcOffset->text(), "1") << "the winter clock of the start place";
+    EXPECT_EQ(Choice("MeasMethod")->currentIndex(), static_cast<int>(ShadowMethod::Board));
+    EXPECT_TRUE(Field("MeasRodLength")->text().isEmpty());
+    EXPECT_EQ(Field("MeasUtcOffset")->text(), "1") << "the winter clock of the start place";
 
     ASSERT_TRUE(form->Documents->Open(Path("measured.dial")));
     EXPECT_TRUE(messages.empty()) << messages[0].text;
     EXPECT_TRUE(window.isHidden()) << "opened with the button, as before";
     EXPECT_EQ(window.TypedReadings(), readings);
-    EXPECT_EQ(window.MeasReadings->rowCount(), 3) << "the empty row after the readings";
-    EXPECT_EQ(window.MeasMethod->currentIndex(), static_cast<int>(ShadowMethod::Rod));
-    EXPECT_EQ(window.MeasRodLength->text(), "150");
-    EXPECT_EQ(window.MeasUtcOffset->text(), "2");
+    EXPECT_EQ(Find<QTableWidget>("MeasReadings")->rowCount(), 3) << "the empty row after the readings";
+    EXPECT_EQ(Choice("MeasMethod")->currentIndex(), static_cast<int>(ShadowMethod::Rod));
+    EXPECT_EQ(Field("MeasRodLength")->text(), "150");
+    EXPECT_EQ(Field("MeasUtcOffset")->text(), "2");
     EXPECT_EQ(window.Survey().Readings.size(), 1u) << "the finished row is measured again";
     EXPECT_FALSE(form->Documents->HasUnsavedChanges());
 
@@ -134,14 +135,14 @@ TEST_F(TablePartsTest, TheWallMeasurementComesBackWithoutItsWindowShowing)
 TEST_F(TablePartsTest, AMeasurementNeverOpenedOpensNoWindow)
 {
     ShowPage(form->TabM4);
-    Enter(form->TabM4->EdZon, "-30");  // the start clock follows the zone: UTC+2
+    Enter(Field("EdZon"), "-30");  // the start clock follows the zone: UTC+2
     ASSERT_TRUE(SaveAs(Path("plain.dial")));
     EXPECT_NE(Read(Path("plain.dial")).indexOf(R"("utcOffset": "2")"), -1);
 
-    form->New1->trigger();
+    Action("New1")->trigger();
     ASSERT_TRUE(form->Documents->Open(Path("plain.dial")));
     EXPECT_TRUE(messages.empty()) << messages[0].text;
-    EXPECT_TRUE(form->TabM4->MeasureWindow.isNull());
+    EXPECT_EQ(MeasureWindow(), nullptr);
     EXPECT_FALSE(form->Documents->HasUnsavedChanges());
 }
 
@@ -153,9 +154,8 @@ TEST_F(TablePartsTest, AMethodTheWindowDoesNotKnowKeepsTheBoard)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "The document gives \"plumbLine\" for \"Method\"; possible is board, rod, "
                                 "firstOrLastLight. The start value board stays.");
-    const WallMeasureWindow& window = *form->TabM4->MeasureWindow;
-    EXPECT_EQ(window.MeasMethod->currentIndex(), static_cast<int>(ShadowMethod::Board));
-    EXPECT_EQ(window.MeasRodLength->text(), "90") << "the other values are taken";
+    EXPECT_EQ(Choice("MeasMethod")->currentIndex(), static_cast<int>(ShadowMethod::Board));
+    EXPECT_EQ(Field("MeasRodLength")->text(), "90") << "the other values are taken";
 }
 
 TEST_F(TablePartsTest, ATableLongerThanTheProgramTakesIsCut)
@@ -168,5 +168,5 @@ TEST_F(TablePartsTest, ATableLongerThanTheProgramTakesIsCut)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "The document gives 1001 rows for \"Readings of the wall\"; the table takes at most 1000. "
                                 "The first 1000 are read.");
-    EXPECT_EQ(form->TabM4->MeasureWindow->TypedReadings().size(), static_cast<std::size_t>(MaxDocumentRows));
+    EXPECT_EQ(MeasureWindow()->TypedReadings().size(), static_cast<std::size_t>(MaxDocumentRows));
 }

@@ -82,27 +82,27 @@ class DrawingCalendarTest : public DrawingWindowTest {};
 TEST_F(DrawingCalendarTest, EachChoiceRedrawsAndSurvivesTheLanguageSwitch)
 {
     DialDrawingWindow& window = OpenDrawing();
-    EXPECT_FALSE(window.Analemma->isEnabled()) << "apparent time has no figure-eights";
-    struct Choice {
+    EXPECT_FALSE(Choice("DrawAnalemma")->isEnabled()) << "apparent time has no figure-eights";
+    struct CalendarChoice {
         const char* What;
         std::function<void()> Apply;
         std::function<void(const DialDrawing&, const DialSheet&)> Check;
     };
-    const Choice choices[] = {
+    const CalendarChoice choices[] = {
         {"zone time",
-         [&] { window.TimeMode->setCurrentIndex(2); },
+         [&] { Choice("DrawTimeMode")->setCurrentIndex(2); },
          [&](const DialDrawing& d, const DialSheet& sheet) {
              EXPECT_EQ(d.Calendar.Time, DrawingTime::Zone);
              EXPECT_TRUE(d.HourLines.empty());
              ASSERT_FALSE(d.Analemmas.empty());
              EXPECT_FALSE(d.Analemmas[0].DecemberToJune.empty() && d.Analemmas[0].JuneToDecember.empty());
-             EXPECT_TRUE(window.Analemma->isEnabled());
-             EXPECT_FALSE(window.EotCardButton->isEnabled());
+             EXPECT_TRUE(Choice("DrawAnalemma")->isEnabled());
+             EXPECT_FALSE(Button("DrawEotCard")->isEnabled());
              EXPECT_TRUE(LegendHas(sheet, "Hour lines in zone time: longitude -9.59°, zone meridian -15.00°"));
              EXPECT_TRUE(LegendHas(sheet, "solid from the December to the June solstice, dashed"));
          }},
         {"summer time",
-         [&] { window.SummerTime->setChecked(true); },
+         [&] { CheckBox("DrawSummerTime")->setChecked(true); },
          [&](const DialDrawing& d, const DialSheet& sheet) {
              EXPECT_TRUE(d.Calendar.SummerTime);
              // Both numbers on the whole figure-eight of noon.
@@ -111,7 +111,7 @@ TEST_F(DrawingCalendarTest, EachChoiceRedrawsAndSurvivesTheLanguageSwitch)
              EXPECT_TRUE(LegendHas(sheet, "summer time (one hour later) at its summer end"));
          }},
         {"half of the figure-eights",
-         [&] { window.Analemma->setCurrentIndex(2); },
+         [&] { Choice("DrawAnalemma")->setCurrentIndex(2); },
          [&](const DialDrawing& d, const DialSheet& sheet) {
              for (const DrawnAnalemma& a : d.Analemmas)
                  EXPECT_TRUE(a.DecemberToJune.empty());
@@ -119,7 +119,7 @@ TEST_F(DrawingCalendarTest, EachChoiceRedrawsAndSurvivesTheLanguageSwitch)
              EXPECT_TRUE(LegendHas(sheet, "Hour numbers in summer time"));
          }},
         {"zodiac",
-         [&] { window.DateLines->setCurrentIndex(1); },
+         [&] { Choice("DrawDateLines")->setCurrentIndex(1); },
          [&](const DialDrawing& d, const DialSheet& sheet) {
              EXPECT_EQ(d.DateLines.size(), 7u);
              EXPECT_TRUE(d.Equinox.Pieces.empty());
@@ -128,8 +128,8 @@ TEST_F(DrawingCalendarTest, EachChoiceRedrawsAndSurvivesTheLanguageSwitch)
          }},
         {"own date",
          [&] {
-             window.CustomDateOn->setChecked(true);
-             window.CustomDate->setDate(QDate(window.Year->value(), 8, 15));
+             CheckBox("DrawCustomDateOn")->setChecked(true);
+             Find<QDateEdit>("DrawCustomDate")->setDate(QDate(Find<QSpinBox>("DrawYear")->value(), 8, 15));
          },
          [&](const DialDrawing& d, const DialSheet& sheet) {
              ASSERT_FALSE(d.DateLines.empty());
@@ -139,7 +139,7 @@ TEST_F(DrawingCalendarTest, EachChoiceRedrawsAndSurvivesTheLanguageSwitch)
              EXPECT_TRUE(HasText(sheet, "Aug 15"));
          }},
         {"Italian hours",
-         [&] { window.OldHours->setCurrentIndex(1); },
+         [&] { Choice("DrawOldHours")->setCurrentIndex(1); },
          [&](const DialDrawing& d, const DialSheet& sheet) {
              ASSERT_FALSE(d.OldHours.empty());
              EXPECT_EQ(d.OldHours[0].Count, OldHourCount::Italian);
@@ -147,21 +147,21 @@ TEST_F(DrawingCalendarTest, EachChoiceRedrawsAndSurvivesTheLanguageSwitch)
              EXPECT_TRUE(LegendHas(sheet, "Italian hours (since sunset, the sun's centre on the geometric horizon)"));
          }},
         {"year",
-         [&] { window.Year->setValue(2031); },
+         [&] { Find<QSpinBox>("DrawYear")->setValue(2031); },
          [&](const DialDrawing& d, const DialSheet& sheet) {
              EXPECT_EQ(d.Calendar.Year, 2031);
              EXPECT_TRUE(LegendHas(sheet, "equation of time of 2031"));
-             EXPECT_EQ(window.CustomDate->date(), QDate(2031, 8, 15));
+             EXPECT_EQ(Find<QDateEdit>("DrawCustomDate")->date(), QDate(2031, 8, 15));
          }},
         {"month starts",
-         [&] { window.DateLines->setCurrentIndex(2); },
+         [&] { Choice("DrawDateLines")->setCurrentIndex(2); },
          [&](const DialDrawing& d, const DialSheet& sheet) {
              EXPECT_EQ(d.DateLines.size(), 13u);
              EXPECT_EQ(d.DateLines[0].Kind, DateLineKind::MonthStart);
              EXPECT_TRUE(LegendHas(sheet, "the first day of each month in 2031"));
          }},
     };
-    for (const Choice& choice : choices) {
+    for (const CalendarChoice& choice : choices) {
         SCOPED_TRACE(choice.What);
         choice.Apply();
         QApplication::processEvents();
@@ -174,7 +174,7 @@ TEST_F(DrawingCalendarTest, EachChoiceRedrawsAndSurvivesTheLanguageSwitch)
 
     const CalendarChoices before = window.Options().Calendar;
     const std::size_t analemmas = window.Drawing().Analemmas.size();
-    form->GErman1->trigger();
+    Action("GErman1")->trigger();
     const CalendarChoices& after = window.Options().Calendar;
     EXPECT_EQ(after.Time, before.Time);
     EXPECT_EQ(after.Analemma, before.Analemma);
@@ -185,16 +185,16 @@ TEST_F(DrawingCalendarTest, EachChoiceRedrawsAndSurvivesTheLanguageSwitch)
     EXPECT_EQ(after.OldHours, before.OldHours);
     EXPECT_EQ(after.Year, 2031);
     EXPECT_EQ(window.Drawing().Analemmas.size(), analemmas);
-    EXPECT_EQ(window.TimeMode->currentText(), "Zonenzeit des Ortes");
-    EXPECT_EQ(window.DateLines->currentText(), QString::fromUtf8("Monatsanfänge"));
-    EXPECT_EQ(window.OldHours->currentText(), "italische (seit Sonnenuntergang)");
+    EXPECT_EQ(Choice("DrawTimeMode")->currentText(), "Zonenzeit des Ortes");
+    EXPECT_EQ(Choice("DrawDateLines")->currentText(), QString::fromUtf8("Monatsanfänge"));
+    EXPECT_EQ(Choice("DrawOldHours")->currentText(), "italische (seit Sonnenuntergang)");
     EXPECT_TRUE(HasText(window.Sheet(), "15.8."));
     EXPECT_TRUE(HasText(window.Sheet(), "1.3."));
     EXPECT_TRUE(LegendHas(window.Sheet(), "Stundenlinien in Zonenzeit"));
-    EXPECT_TRUE(window.TimeMode->toolTip().contains("Zeitgleichung"));
-    form->English1->trigger();
-    EXPECT_EQ(window.TimeMode->currentText(), "zone time of the place");
-    EXPECT_TRUE(window.TimeMode->toolTip().contains("equation of time"));
+    EXPECT_TRUE(Choice("DrawTimeMode")->toolTip().contains("Zeitgleichung"));
+    Action("English1")->trigger();
+    EXPECT_EQ(Choice("DrawTimeMode")->currentText(), "zone time of the place");
+    EXPECT_TRUE(Choice("DrawTimeMode")->toolTip().contains("equation of time"));
 }
 
 // February 29 exists in leap years only; in a common year the field and
@@ -202,14 +202,14 @@ TEST_F(DrawingCalendarTest, EachChoiceRedrawsAndSurvivesTheLanguageSwitch)
 TEST_F(DrawingCalendarTest, OwnDateFollowsTheYear)
 {
     DialDrawingWindow& window = OpenDrawing();
-    window.Year->setValue(2028);
-    window.CustomDateOn->setChecked(true);
-    window.CustomDate->setDate(QDate(2028, 2, 29));
+    Find<QSpinBox>("DrawYear")->setValue(2028);
+    CheckBox("DrawCustomDateOn")->setChecked(true);
+    Find<QDateEdit>("DrawCustomDate")->setDate(QDate(2028, 2, 29));
     ASSERT_FALSE(window.Drawing().DateLines.empty());
     EXPECT_EQ(window.Drawing().DateLines.back().Day, 29);
     EXPECT_TRUE(HasText(window.Sheet(), "Feb 29"));
-    window.Year->setValue(2027);
-    EXPECT_EQ(window.CustomDate->date(), QDate(2027, 2, 28));
+    Find<QSpinBox>("DrawYear")->setValue(2027);
+    EXPECT_EQ(Find<QDateEdit>("DrawCustomDate")->date(), QDate(2027, 2, 28));
     ASSERT_FALSE(window.Drawing().DateLines.empty());
     EXPECT_EQ(window.Drawing().DateLines.back().Kind, DateLineKind::Custom);
     EXPECT_EQ(window.Drawing().DateLines.back().Day, 28);
@@ -227,7 +227,7 @@ TEST_F(DrawingCalendarTest, SummerTimeNumbersOfStraightLines)
         return label;
     };
     ASSERT_EQ(noonLabel(), "12:00");
-    window.SummerTime->setChecked(true);
+    CheckBox("DrawSummerTime")->setChecked(true);
     // The noon line stays the red line of 12:00 apparent time, numbered 13.
     EXPECT_EQ(noonLabel(), "13:00");
     EXPECT_TRUE(HasText(window.Sheet(), "12:00")) << "the line of 11:00";
@@ -239,13 +239,13 @@ TEST_F(DrawingCalendarTest, SummerTimeNumbersOfStraightLines)
 TEST_F(DrawingCalendarTest, ExportedSvgCarriesTheCurves)
 {
     DialDrawingWindow& window = OpenDrawing();
-    window.TimeMode->setCurrentIndex(1);
-    window.DateLines->setCurrentIndex(1);
-    window.CustomDateOn->setChecked(true);
-    window.OldHours->setCurrentIndex(2);
+    Choice("DrawTimeMode")->setCurrentIndex(1);
+    Choice("DrawDateLines")->setCurrentIndex(1);
+    CheckBox("DrawCustomDateOn")->setChecked(true);
+    Choice("DrawOldHours")->setCurrentIndex(2);
     const QString svg = Path("calendar.svg");
     SetSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return svg; });
-    window.SvgButton->click();
+    Button("DrawSaveSvg")->click();
     EXPECT_TRUE(messages.empty());
 
     // The polylines of the file by the colour of their group.
@@ -304,7 +304,7 @@ TEST_F(DrawingCalendarTest, PrintKeepsItsColours)
     window.SetOptions(options);
     const QString pdf = Path("colour.pdf");
     PrintToPdf(pdf, 10);
-    window.PrintButton->click();
+    Button("DrawPrint")->click();
     ASSERT_GE(ReadPdfInfo(pdf).Pages, 1);
     const QImage page = RenderColourPage(pdf, 1, Path("colour"));
     int red = 0, blue = 0, black = 0;
@@ -329,12 +329,12 @@ TEST_F(DrawingCalendarTest, OverlappingSheetsShareTheirStripWithAlignmentCrosses
     options.FaceWidth = 300;
     options.FaceHeight = 200;
     window.SetOptions(options);
-    window.OverlapField->setValue(10);
+    Find<QDoubleSpinBox>("DrawOverlap")->setValue(10);
     const double margin = 10;
     const QString pdf = Path("overlap.pdf");
     int printable[2] = {0, 0};
     PrintToPdf(pdf, margin, printable);
-    window.PrintButton->click();
+    Button("DrawPrint")->click();
     ASSERT_TRUE(messages.empty());
 
     const SheetTiling t = TileSheet(BuildDialSheet(window.Drawing(), false), printable[0], printable[1], 10);
@@ -380,26 +380,26 @@ TEST_F(DrawingCalendarTest, OverlappingSheetsShareTheirStripWithAlignmentCrosses
 TEST_F(DrawingCalendarTest, CorrectionTablePrintsItsSheet)
 {
     DialDrawingWindow& window = OpenDrawing();
-    ASSERT_TRUE(window.EotCardButton->isEnabled());
-    const SunYear sun(window.Year->value());
+    ASSERT_TRUE(Button("DrawEotCard")->isEnabled());
+    const SunYear sun(Find<QSpinBox>("DrawYear")->value());
     const std::vector<ClockCorrection> table = CorrectionTable(window.Drawing().Dial, sun);
     struct Language {
         QAction* Item;
         const char* Title;
         QString November2;
     };
-    for (const Language& language : {Language{form->English1, "Correction", "Nov 2"},
-                                     Language{form->GErman1, "Zeitkorrektur", "2.11."}}) {
+    for (const Language& language : {Language{Action("English1"), "Correction", "Nov 2"},
+                                     Language{Action("GErman1"), "Zeitkorrektur", "2.11."}}) {
         language.Item->trigger();
         SCOPED_TRACE(language.Title);
         const QString pdf = Path(QString(language.Title) + ".pdf");
         PrintToPdf(pdf, 15);
-        window.EotCardButton->click();
+        Button("DrawEotCard")->click();
         EXPECT_TRUE(messages.empty());
         EXPECT_EQ(ReadPdfInfo(pdf).Pages, 1);
         const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
         EXPECT_TRUE(text.contains(language.Title));
-        EXPECT_TRUE(text.contains(QString::number(window.Year->value())));
+        EXPECT_TRUE(text.contains(QString::number(Find<QSpinBox>("DrawYear")->value())));
         // The row of November 2 with its value, as the table computes it.
         const ClockCorrection& november2 = table[61];
         ASSERT_EQ(november2.Month, 11);
@@ -415,10 +415,10 @@ TEST_F(DrawingCalendarTest, CorrectionTablePrintsItsSheet)
             rows += line.count(" min ");
         EXPECT_EQ(rows, 73);
     }
-    form->English1->trigger();
+    Action("English1")->trigger();
 
-    window.TimeMode->setCurrentIndex(1);
-    EXPECT_FALSE(window.EotCardButton->isEnabled());
+    Choice("DrawTimeMode")->setCurrentIndex(1);
+    EXPECT_FALSE(Button("DrawEotCard")->isEnabled());
     bool asked = false;
     SetPrinterDialogRunner([&](QWidget*, QPrinter&) { return asked = true; });
     window.EotCardClick();
@@ -427,22 +427,22 @@ TEST_F(DrawingCalendarTest, CorrectionTablePrintsItsSheet)
 
 TEST_F(DrawingCalendarTest, LegendSaysLeftAndDownInsteadOfNegativeNumbers)
 {
-    Enter(form->TabM4->EdDekl, 35);
+    Enter(Field("EdDekl"), 35);
     DialDrawingWindow& window = OpenDrawing();
     const Point2 s = window.Drawing().Gnomon.StylePoint;
     ASSERT_LT(s.X, 0);
     const QString english = QString("S from F: %1 mm to the left, %2 mm up").arg(-s.X, 0, 'f', 1).arg(s.Y, 0, 'f', 1);
     EXPECT_TRUE(LegendHas(window.Sheet(), english)) << english.toStdString();
-    form->GErman1->trigger();
+    Action("GErman1")->trigger();
     const QString german = QString("S von F aus: %1 mm nach links, %2 mm nach oben").arg(-s.X, 0, 'f', 1).arg(s.Y, 0, 'f', 1);
     EXPECT_TRUE(LegendHas(window.Sheet(), german)) << german.toStdString();
     for (const LegendLine& line : window.Sheet().Legend)
         EXPECT_FALSE(line.Text.contains("-" + QString::number(-s.X, 'f', 1)));
 
     // A horizontal dial in the north has S south of F: down the face.
-    form->English1->trigger();
+    Action("English1")->trigger();
     ChooseType(0);
-    form->TabM4->BitBtnCalc->click();
+    Button("BitBtnCalc")->click();
     const Point2 level = window.Drawing().Gnomon.StylePoint;
     ASSERT_LT(level.Y, 0);
     EXPECT_TRUE(LegendHas(window.Sheet(), QString("mm to the right, %1 mm down").arg(-level.Y, 0, 'f', 1)));
@@ -455,19 +455,20 @@ TEST_F(DrawingCalendarTest, LanguageKeysWorkWithTheDrawingWindowInFront)
     DialDrawingWindow& window = OpenDrawing();
     QApplication::setActiveWindow(&window);
     window.activateWindow();
-    window.FaceWidth->setFocus();
+    QDoubleSpinBox* width = Find<QDoubleSpinBox>("DrawWidth");
+    width->setFocus();
     QApplication::processEvents();
     ASSERT_EQ(QApplication::activeWindow(), &window);
-    const QString field = window.FaceWidth->text();
+    const QString field = width->text();
 
-    QTest::keyClick(window.FaceWidth, Qt::Key_D, Qt::ControlModifier);
+    QTest::keyClick(width, Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(CurrentLanguage(), Language::German);
-    EXPECT_EQ(window.PrintButton->text(), "Drucken 1:1...");
-    EXPECT_EQ(window.FaceWidth->text(), field);
-    QTest::keyClick(window.FaceWidth, Qt::Key_E, Qt::ControlModifier);
+    EXPECT_EQ(Button("DrawPrint")->text(), "Drucken 1:1...");
+    EXPECT_EQ(width->text(), field);
+    QTest::keyClick(width, Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(CurrentLanguage(), Language::English);
-    EXPECT_EQ(window.PrintButton->text(), "Print 1:1...");
-    EXPECT_EQ(window.FaceWidth->text(), field);
+    EXPECT_EQ(Button("DrawPrint")->text(), "Print 1:1...");
+    EXPECT_EQ(width->text(), field);
 
     // And still in the main window.
     QApplication::setActiveWindow(form.get());

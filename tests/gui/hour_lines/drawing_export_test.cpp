@@ -43,15 +43,14 @@ protected:
     void Enter(QLineEdit* field, double value)
     {
         DrawingWindowTest::Enter(field, value);
-        form->TabM4->BitBtnCalc->click();
+        Button("BitBtnCalc")->click();
     }
 
-    CoordinatesWindow& OpenCoordinates(DialDrawingWindow& drawing)
+    CoordinatesWindow& OpenCoordinates()
     {
-        drawing.CoordinatesButton->click();
+        Button("DrawCoordinates")->click();
         QApplication::processEvents();
-        EXPECT_FALSE(drawing.Coordinates.isNull());
-        return *drawing.Coordinates;
+        return *Find<CoordinatesWindow>("CoordinatesWindow");
     }
 
     // Answers the file dialog with `name` and remembers what it was asked.
@@ -126,41 +125,41 @@ QString RunTool(const QString& program, const QStringList& arguments)
 
 TEST_F(DrawingExportTest, DxfAndCoordinatesButtonsFollowTheSvgButtonInBothLanguages)
 {
-    DialDrawingWindow& window = OpenDrawing();
-    EXPECT_EQ(window.DxfButton->objectName(), "DrawSaveDxf");
-    EXPECT_EQ(window.CoordinatesButton->objectName(), "DrawCoordinates");
-    EXPECT_EQ(window.DxfButton->x(), window.SvgButton->x());
-    EXPECT_GT(window.DxfButton->y(), window.SvgButton->y());
-    EXPECT_GT(window.CoordinatesButton->y(), window.DxfButton->y());
+    OpenDrawing();
+    const QPushButton* dxf = Button("DrawSaveDxf");
+    const QPushButton* coordinates = Button("DrawCoordinates");
+    EXPECT_EQ(dxf->x(), Button("DrawSaveSvg")->x());
+    EXPECT_GT(dxf->y(), Button("DrawSaveSvg")->y());
+    EXPECT_GT(coordinates->y(), dxf->y());
 
     // The tooltips name the unit.
     const struct {
-        QPushButton* Button;
+        const QPushButton* Button;
         const char *English, *German, *EnglishUnit, *GermanUnit;
-    } buttons[] = {{window.DxfButton, "Save as DXF...", "Als DXF speichern...", "millimetres", "Millimetern"},
-                   {window.CoordinatesButton, "Coordinates...", "Koordinaten...", "mm", "mm"}};
+    } buttons[] = {{dxf, "Save as DXF...", "Als DXF speichern...", "millimetres", "Millimetern"},
+                   {coordinates, "Coordinates...", "Koordinaten...", "mm", "mm"}};
     for (const auto& b : buttons) {
         EXPECT_EQ(b.Button->text(), b.English);
         EXPECT_TRUE(b.Button->toolTip().contains(b.EnglishUnit)) << b.Button->toolTip().toStdString();
         const QString englishTip = b.Button->toolTip();
-        form->GErman1->trigger();
+        Action("GErman1")->trigger();
         EXPECT_EQ(b.Button->text(), b.German);
         EXPECT_TRUE(b.Button->toolTip().contains(b.GermanUnit)) << b.Button->toolTip().toStdString();
         EXPECT_NE(b.Button->toolTip(), englishTip);
-        form->English1->trigger();
+        Action("English1")->trigger();
     }
 }
 
 TEST_F(DrawingExportTest, DxfHoldsTheSheetInMillimetresFromTheFacesLowerLeftCorner)
 {
-    Enter(form->TabM4->EdDekl, 35);
+    Enter(Field("EdDekl"), 35);
     DialDrawingWindow& window = OpenDrawing();
     DrawingOptions options = window.Options();
     options.FaceWidth = 520;
     options.FaceHeight = 310;
     window.SetOptions(options);
     AnswerFileDialog(Path("dial"));  // the suffix is added
-    window.DxfButton->click();
+    Button("DrawSaveDxf")->click();
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(asked_.Parent, &window);
     EXPECT_EQ(asked_.Caption, "Save as DXF");
@@ -250,32 +249,32 @@ TEST_F(DrawingExportTest, EveryKindOfLineHasALayerOfTheFile)
 TEST_F(DrawingExportTest, CoordinatesWindowListsThePointsAndFollowsThePageAndTheLanguage)
 {
     DialDrawingWindow& drawing = OpenDrawing();
-    CoordinatesWindow& window = OpenCoordinates(drawing);
-    EXPECT_EQ(window.objectName(), "CoordinatesWindow");
+    CoordinatesWindow& window = OpenCoordinates();
     EXPECT_EQ(window.parentWidget(), &drawing);
     EXPECT_TRUE(window.isVisible());
     EXPECT_EQ(window.windowTitle(), "Coordinates for laying out – Vertical Sundial");
 
+    const QTableWidget* table = Find<QTableWidget>("CoordTable");
     const auto expectShown = [&](Language language) {
         const CoordinateList list = BuildCoordinateList(drawing.Drawing(), language);
-        ASSERT_EQ(window.Table->rowCount(), static_cast<int>(list.Rows.size()));
+        ASSERT_EQ(table->rowCount(), static_cast<int>(list.Rows.size()));
         for (int c = 0; c < 4; ++c)
-            EXPECT_EQ(window.Table->horizontalHeaderItem(c)->text().toStdString(), list.Columns[c]);
-        for (int r = 0; r < window.Table->rowCount(); ++r) {
-            EXPECT_EQ(window.Table->item(r, 0)->text().toStdString(), list.Rows[r].Line);
-            EXPECT_EQ(window.Table->item(r, 1)->text().toStdString(), list.Rows[r].Point);
-            EXPECT_EQ(window.Table->item(r, 2)->text().toStdString(), CoordinateText(list.Rows[r].X));
-            EXPECT_EQ(window.Table->item(r, 3)->text().toStdString(), CoordinateText(list.Rows[r].Y));
+            EXPECT_EQ(table->horizontalHeaderItem(c)->text().toStdString(), list.Columns[c]);
+        for (int r = 0; r < table->rowCount(); ++r) {
+            EXPECT_EQ(table->item(r, 0)->text().toStdString(), list.Rows[r].Line);
+            EXPECT_EQ(table->item(r, 1)->text().toStdString(), list.Rows[r].Point);
+            EXPECT_EQ(table->item(r, 2)->text().toStdString(), CoordinateText(list.Rows[r].X));
+            EXPECT_EQ(table->item(r, 3)->text().toStdString(), CoordinateText(list.Rows[r].Y));
         }
-        EXPECT_TRUE(window.Notes->text().contains(QString::fromStdString(list.Notes.back())));
+        EXPECT_TRUE(Label("CoordNotes")->text().contains(QString::fromStdString(list.Notes.back())));
     };
     expectShown(Language::English);
-    EXPECT_EQ(window.Table->item(0, 0)->text(), "Style point S");
-    const QString before = window.Table->item(0, 2)->text();
+    EXPECT_EQ(table->item(0, 0)->text(), "Style point S");
+    const QString before = table->item(0, 2)->text();
 
     // A recalculation of the page moves S.
-    Enter(form->TabM4->EdDekl, 40);
-    EXPECT_NE(window.Table->item(0, 2)->text(), before);
+    Enter(Field("EdDekl"), 40);
+    EXPECT_NE(table->item(0, 2)->text(), before);
     expectShown(Language::English);
     // So does a change of the face.
     DrawingOptions options = drawing.Options();
@@ -283,31 +282,31 @@ TEST_F(DrawingExportTest, CoordinatesWindowListsThePointsAndFollowsThePageAndThe
     drawing.SetOptions(options);
     expectShown(Language::English);
 
-    form->GErman1->trigger();
+    Action("GErman1")->trigger();
     expectShown(Language::German);
-    EXPECT_EQ(window.Table->horizontalHeaderItem(0)->text(), "Linie");
+    EXPECT_EQ(table->horizontalHeaderItem(0)->text(), "Linie");
     EXPECT_EQ(window.windowTitle(), "Koordinaten zum Anreißen – Vertikale Sonnenuhr");
-    EXPECT_EQ(window.CsvButton->text(), "Als CSV speichern...");
-    EXPECT_FALSE(window.CsvButton->toolTip().isEmpty());
-    EXPECT_FALSE(window.PrintButton->toolTip().isEmpty());
+    EXPECT_EQ(Button("CoordSaveCsv")->text(), "Als CSV speichern...");
+    EXPECT_FALSE(Button("CoordSaveCsv")->toolTip().isEmpty());
+    EXPECT_FALSE(Button("CoordPrint")->toolTip().isEmpty());
 
     // Pressing the button again brings back the same window.
     window.close();
-    drawing.CoordinatesButton->click();
-    EXPECT_EQ(drawing.Coordinates.data(), &window);
+    Button("DrawCoordinates")->click();
+    EXPECT_EQ(Find<CoordinatesWindow>("CoordinatesWindow"), &window);
     EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(DrawingExportTest, CoordinatesAreSavedAsCsv)
 {
-    DialDrawingWindow& drawing = OpenDrawing();
-    CoordinatesWindow& window = OpenCoordinates(drawing);
+    OpenDrawing();
+    CoordinatesWindow& window = OpenCoordinates();
     for (const bool german : {false, true}) {
         SCOPED_TRACE(german);
-        (german ? form->GErman1 : form->English1)->trigger();
+        (german ? Action("GErman1") : Action("English1"))->trigger();
         const QString name = Path(german ? "punkte" : "points");
         AnswerFileDialog(name);
-        window.CsvButton->click();
+        Button("CoordSaveCsv")->click();
         EXPECT_TRUE(messages.empty());
         EXPECT_EQ(asked_.Parent, &window);
         EXPECT_EQ(asked_.Caption, german ? "Als CSV speichern" : "Save as CSV");
@@ -325,19 +324,19 @@ TEST_F(DrawingExportTest, CoordinatesAreSavedAsCsv)
 
 TEST_F(DrawingExportTest, CsvCancelSavesNothingAndAFailureIsReported)
 {
-    DialDrawingWindow& drawing = OpenDrawing();
-    CoordinatesWindow& window = OpenCoordinates(drawing);
+    OpenDrawing();
+    CoordinatesWindow& window = OpenCoordinates();
     AnswerFileDialog(QString());
-    window.CsvButton->click();
+    Button("CoordSaveCsv")->click();
     EXPECT_EQ(asked_.Parent, &window);
     EXPECT_TRUE(messages.empty());
 
     for (const bool german : {false, true}) {
-        (german ? form->GErman1 : form->English1)->trigger();
+        (german ? Action("GErman1") : Action("English1"))->trigger();
         messages.clear();
         const QString missing = Path("missing/folder/points.csv");
         AnswerFileDialog(missing);
-        window.CsvButton->click();
+        Button("CoordSaveCsv")->click();
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].icon, MsgIcon::Error);
         EXPECT_EQ(messages[0].text, german ? "Die Datei " + missing.toStdString() + " konnte nicht geschrieben werden!"
@@ -348,15 +347,15 @@ TEST_F(DrawingExportTest, CsvCancelSavesNothingAndAFailureIsReported)
 
 TEST_F(DrawingExportTest, CoordinatesArePrintedAfterThePrinterDialog)
 {
-    DialDrawingWindow& drawing = OpenDrawing();
-    CoordinatesWindow& window = OpenCoordinates(drawing);
+    OpenDrawing();
+    CoordinatesWindow& window = OpenCoordinates();
     const QString cancelled = Path("cancelled.pdf");
     SetPrinterDialogRunner([&](QWidget*, QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(cancelled);
         return false;
     });
-    window.PrintButton->click();
+    Button("CoordPrint")->click();
     EXPECT_FALSE(QFile::exists(cancelled));
 
     const QString pdf = Path("points.pdf");
@@ -365,7 +364,7 @@ TEST_F(DrawingExportTest, CoordinatesArePrintedAfterThePrinterDialog)
         printer.setOutputFileName(pdf);
         return true;
     });
-    window.PrintButton->click();
+    Button("CoordPrint")->click();
     EXPECT_TRUE(messages.empty());
     const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
     const CoordinateList& list = window.List();

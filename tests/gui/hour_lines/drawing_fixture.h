@@ -35,7 +35,7 @@ protected:
     {
         ASSERT_TRUE(dir_.isValid());
         WindowTest::SetUp();
-        form->PanB3->setCurrentWidget(form->TabM4);
+        ShowPage(form->TabM4);
         messages.clear();
     }
 
@@ -55,17 +55,16 @@ protected:
 
     void ChooseType(int index)
     {
-        form->TabM4->Rg4->SetItemIndex(index);
+        Find<RadioGroup>("Rg4")->SetItemIndex(index);
         form->TabM4->Rg4Click();
     }
 
     DialDrawingWindow& OpenDrawing()
     {
-        form->TabM4->BitBtnCalc->click();
-        form->TabM4->BitBtnDraw->click();
+        Button("BitBtnCalc")->click();
+        Button("BitBtnDraw")->click();
         QApplication::processEvents();
-        EXPECT_FALSE(form->TabM4->DrawingWindow.isNull());
-        return *form->TabM4->DrawingWindow;
+        return *Find<DialDrawingWindow>("DialDrawingWindow");
     }
 
     QString Path(const QString& name) const { return dir_.filePath(name); }

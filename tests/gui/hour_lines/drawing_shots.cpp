@@ -101,22 +101,26 @@ int main(int argc, char** argv)
          true},
     };
     QDir(folder).mkpath(".");
+    const auto pageField = [&form](const char* name) { return Control<QLineEdit>(form, name); };
+    QAction* german = Control<QAction>(form, "GErman1");
+    QAction* english = Control<QAction>(form, "English1");
     for (const Shot& shot : shots) {
         if (shot.German)
-            form.GErman1->trigger();
+            german->trigger();
         const std::pair<QLineEdit*, double> fields[] = {
-            {form.TabM4->EdLat, shot.Latitude}, {form.TabM4->EdDekl, shot.Declination}, {form.TabM4->EdInkl, shot.Inclination}};
+            {pageField("EdLat"), shot.Latitude}, {pageField("EdDekl"), shot.Declination},
+            {pageField("EdInkl"), shot.Inclination}};
         for (const auto& [field, value] : fields) {
             field->setText(QString::number(value));
             form.TabM4->EdExit4(field);
         }
-        form.TabM4->Rg4->SetItemIndex(shot.Type);
+        Control<RadioGroup>(form, "Rg4")->SetItemIndex(shot.Type);
         form.TabM4->Rg4Click();
         form.TabM4->BitBtnCalculate();
         form.TabM4->BitBtnDrawClick();
-        DialDrawingWindow& window = *form.TabM4->DrawingWindow;
+        DialDrawingWindow& window = *Control<DialDrawingWindow>(form, "DialDrawingWindow");
         window.SetOptions(shot.Options);
-        window.OverlapField->setValue(shot.Overlap);
+        Control<QDoubleSpinBox>(window, "DrawOverlap")->setValue(shot.Overlap);
         const QString stem = QDir(folder).filePath(shot.Name);
         Save(window, stem + "_window.png");
 
@@ -136,7 +140,8 @@ int main(int argc, char** argv)
 
         SaveSheetDxf(window.Sheet(), stem + ".dxf");
         window.CoordinatesClick();
-        Save(*window.Coordinates, stem + "_coordinates.png");
+        CoordinatesWindow& coordinates = *Control<CoordinatesWindow>(window, "CoordinatesWindow");
+        Save(coordinates, stem + "_coordinates.png");
         SetPrinterDialogRunner([&](QWidget*, QPrinter& printer) {
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(stem + "_coordinates.pdf");
@@ -144,9 +149,9 @@ int main(int argc, char** argv)
             printer.setPageOrientation(QPageLayout::Portrait);
             return true;
         });
-        window.Coordinates->PrintClick();
+        coordinates.PrintClick();
         std::printf("%s\n", qPrintable(stem + "_coordinates.pdf"));
-        if (window.EotCardButton->isEnabled()) {
+        if (Control<QPushButton>(window, "DrawEotCard")->isEnabled()) {
             SetPrinterDialogRunner([&](QWidget*, QPrinter& printer) {
                 printer.setOutputFormat(QPrinter::PdfFormat);
                 printer.setOutputFileName(stem + "_card.pdf");
@@ -158,7 +163,7 @@ int main(int argc, char** argv)
             std::printf("%s\n", qPrintable(stem + "_card.pdf"));
         }
         if (shot.German)
-            form.English1->trigger();
+            english->trigger();
     }
     SetPrinterDialogRunner(nullptr);
     return 0;

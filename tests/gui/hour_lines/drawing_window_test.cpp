@@ -40,34 +40,32 @@ using namespace drawing_test;
 
 TEST_F(DrawingWindowTest, ButtonBesideThePrintButtonInBothLanguages)
 {
-    QPushButton* draw = form->TabM4->BitBtnDraw;
-    ASSERT_NE(draw, nullptr);
-    EXPECT_EQ(draw->objectName(), "BitBtnDraw");
-    EXPECT_EQ(draw->parentWidget(), form->TabM4->BitBtnDruck->parentWidget());
-    EXPECT_EQ(draw->x(), form->TabM4->BitBtnDruck->x());
-    EXPECT_GT(draw->y(), form->TabM4->BitBtnDruck->y());
+    QPushButton* draw = Button("BitBtnDraw");
+    EXPECT_EQ(draw->parentWidget(), Button("BitBtnDruck")->parentWidget());
+    EXPECT_EQ(draw->x(), Button("BitBtnDruck")->x());
+    EXPECT_GT(draw->y(), Button("BitBtnDruck")->y());
     EXPECT_EQ(TagOf(draw), 4);
 
     EXPECT_EQ(draw->text(), "Drawing...");
-    form->GErman1->trigger();
+    Action("GErman1")->trigger();
     EXPECT_EQ(draw->text(), "Zeichnung...");
-    EXPECT_EQ(form->TabM4->BitBtnDruck->text(), " &Drucken...");
-    form->English1->trigger();
+    EXPECT_EQ(Button("BitBtnDruck")->text(), " &Drucken...");
+    Action("English1")->trigger();
     EXPECT_EQ(draw->text(), "Drawing...");
 }
 
 TEST_F(DrawingWindowTest, ButtonWaitsForACalculationAndFollowsPrintInTheTabOrder)
 {
-    EXPECT_FALSE(form->TabM4->BitBtnDraw->isEnabled());
-    form->TabM4->BitBtnCalc->click();
-    EXPECT_TRUE(form->TabM4->BitBtnDraw->isEnabled());
+    EXPECT_FALSE(Button("BitBtnDraw")->isEnabled());
+    Button("BitBtnCalc")->click();
+    EXPECT_TRUE(Button("BitBtnDraw")->isEnabled());
 
     QApplication::setActiveWindow(form.get());
-    form->TabM4->BitBtnCalc->setFocus();
+    Button("BitBtnCalc")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->TabM4->BitBtnDruck);
+    EXPECT_EQ(QApplication::focusWidget(), Button("BitBtnDruck"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    EXPECT_EQ(QApplication::focusWidget(), form->TabM4->BitBtnDraw);
+    EXPECT_EQ(QApplication::focusWidget(), Button("BitBtnDraw"));
 }
 
 // The menu entries in the order the language switch names them; the
@@ -84,7 +82,7 @@ QStringList MenuEntries(const TForm1& form)
                 walk(action->menu()->actions(), depth + 1);
         }
     };
-    walk(form.MainMenu1->actions(), 1);
+    walk(Control<QMenuBar>(form, "MainMenu1")->actions(), 1);
     return entries;
 }
 
@@ -93,12 +91,12 @@ TEST_F(DrawingWindowTest, MenuKeepsItsItems)
     // The language switch names the menu entries in order from one list, so
     // the drawing has no entry of its own there.
     OpenDrawing();
-    for (QAction* item : {form->GErman1, form->English1}) {
+    for (QAction* item : {Action("GErman1"), Action("English1")}) {
         item->trigger();
         const QStringList entries = MenuEntries(*form);
         // The lists end in one left-over entry that names no item.
         ASSERT_EQ(entries.size(), MenuTextCount - 1);
-        const char* const* texts = item == form->GErman1 ? MenuTextsGerman : MenuTextsEnglish;
+        const char* const* texts = item == Action("GErman1") ? MenuTextsGerman : MenuTextsEnglish;
         for (int i = 0; i < entries.size(); ++i)
             EXPECT_EQ(entries[i], QString::fromUtf8(texts[i])) << i;
     }
@@ -107,7 +105,6 @@ TEST_F(DrawingWindowTest, MenuKeepsItsItems)
 TEST_F(DrawingWindowTest, OpeningDrawsTheDialOfThePage)
 {
     DialDrawingWindow& window = OpenDrawing();
-    EXPECT_EQ(window.objectName(), "DialDrawingWindow");
     EXPECT_TRUE(window.isWindow());
     EXPECT_TRUE(window.isVisible());
     EXPECT_FALSE(window.isModal());
@@ -123,12 +120,12 @@ TEST_F(DrawingWindowTest, OpeningDrawsTheDialOfThePage)
 
     // Every line drawn is a line of the table on the page, at its angle.
     std::map<std::string, double> table;
-    for (int row = 1; row < form->TabM4->StrGrWinkel->RowCount(); ++row)
+    for (int row = 1; row < AngleTable()->RowCount(); ++row)
         for (int column = 0; column + 1 < 11; column += 3) {
             bool number = false;
-            const double angle = form->TabM4->StrGrWinkel->Cell(column + 1, row).toDouble(&number);
+            const double angle = AngleTable()->Cell(column + 1, row).toDouble(&number);
             if (number)
-                table[form->TabM4->StrGrWinkel->Cell(column, row).trimmed().toStdString()] = angle;
+                table[AngleTable()->Cell(column, row).trimmed().toStdString()] = angle;
         }
     for (const DrawnHourLine& line : window.Drawing().HourLines) {
         ASSERT_TRUE(table.count(line.Label)) << line.Label;
@@ -142,7 +139,7 @@ TEST_F(DrawingWindowTest, OpeningDrawsTheDialOfThePage)
             EXPECT_TRUE(texts.contains(QString::fromStdString(line.Label))) << line.Label;
         }
     }
-    const QImage view = window.View->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
+    const QImage view = Find<DialView>("DrawView")->grab().toImage().convertToFormat(QImage::Format_Grayscale8);
     int dark = 0;
     for (int y = 0; y < view.height(); ++y)
         for (int x = 0; x < view.width(); ++x)
@@ -166,12 +163,12 @@ TEST_F(DrawingWindowTest, FollowsEveryRecalculationOfThePage)
         char Type;
     };
     const Change changes[] = {
-        {"declination", [&] { Enter(form->TabM4->EdDekl, 20); }, 'v'},
-        {"latitude", [&] { Enter(form->TabM4->EdLat, -33.9); }, 'v'},
+        {"declination", [&] { Enter(Field("EdDekl"), 20); }, 'v'},
+        {"latitude", [&] { Enter(Field("EdLat"), -33.9); }, 'v'},
         {"inclining", [&] { ChooseType(2); }, 'i'},
-        {"inclination", [&] { Enter(form->TabM4->EdInkl, 30); }, 'i'},
+        {"inclination", [&] { Enter(Field("EdInkl"), 30); }, 'i'},
         {"horizontal", [&] { ChooseType(0); }, 'h'},
-        {"interval", [&] { form->TabM4->cLinPst->setCurrentIndex(0); form->TabM4->cLinPstClick(form->TabM4->cLinPst); }, 'h'},
+        {"interval", [&] { Choice("cLinPst")->setCurrentIndex(0); form->TabM4->cLinPstClick(Choice("cLinPst")); }, 'h'},
     };
     std::vector<double> before;
     for (const DrawnHourLine& line : window.Drawing().HourLines)
@@ -209,16 +206,16 @@ TEST_F(DrawingWindowTest, FollowsTheLanguage)
         const char* SheetTitle;
     };
     const Expected languages[] = {
-        {form->GErman1, "Zeichnung der Sonnenuhr – Vertikale Sonnenuhr", "Drucken 1:1...", "Länge des Gnomons (mm):",
+        {Action("GErman1"), "Zeichnung der Sonnenuhr – Vertikale Sonnenuhr", "Drucken 1:1...", "Länge des Gnomons (mm):",
          "Vertikale Sonnenuhr – Zeichnung 1:1"},
-        {form->English1, "Drawing of the sundial – Vertical Sundial", "Print 1:1...", "Gnomon length (mm):",
+        {Action("English1"), "Drawing of the sundial – Vertical Sundial", "Print 1:1...", "Gnomon length (mm):",
          "Vertical Sundial – full-size drawing"},
     };
     for (const Expected& language : languages) {
         language.Item->trigger();
         EXPECT_EQ(window.windowTitle(), QString::fromUtf8(language.Title));
-        EXPECT_EQ(window.PrintButton->text(), QString::fromUtf8(language.Print));
-        EXPECT_EQ(window.GnomonLabel->text(), QString::fromUtf8(language.Gnomon));
+        EXPECT_EQ(Button("DrawPrint")->text(), QString::fromUtf8(language.Print));
+        EXPECT_EQ(Label("DrawGnomonLabel")->text(), QString::fromUtf8(language.Gnomon));
         EXPECT_EQ(window.Sheet().Title, QString::fromUtf8(language.SheetTitle));
         EXPECT_TRUE(SheetTexts(window.Sheet()).contains(QString::fromUtf8(language.SheetTitle)));
     }
@@ -227,16 +224,18 @@ TEST_F(DrawingWindowTest, FollowsTheLanguage)
 TEST_F(DrawingWindowTest, FaceAndFootInputs)
 {
     DialDrawingWindow& window = OpenDrawing();
-    window.FaceWidth->setValue(300);
+    QDoubleSpinBox* footX = Find<QDoubleSpinBox>("DrawFootX");
+    QCheckBox* footCentred = CheckBox("DrawFootCentred");
+    Find<QDoubleSpinBox>("DrawWidth")->setValue(300);
     EXPECT_EQ(window.Drawing().FaceWidth, 300);
     EXPECT_EQ(window.Drawing().Foot.X, 150) << "a centred foot follows the face";
-    EXPECT_FALSE(window.FootX->isEnabled());
+    EXPECT_FALSE(footX->isEnabled());
 
-    window.FootCentred->setChecked(false);
-    EXPECT_TRUE(window.FootX->isEnabled());
-    window.FootX->setValue(40);
-    window.FootY->setValue(320);
-    window.GnomonLength->setValue(55);
+    footCentred->setChecked(false);
+    EXPECT_TRUE(footX->isEnabled());
+    footX->setValue(40);
+    Find<QDoubleSpinBox>("DrawFootY")->setValue(320);
+    Find<QDoubleSpinBox>("DrawGnomon")->setValue(55);
     EXPECT_EQ(window.Drawing().Foot.X, 40);
     EXPECT_EQ(window.Drawing().Foot.Y, 320);
     EXPECT_EQ(window.Drawing().Gnomon.Length, 55);
@@ -244,17 +243,17 @@ TEST_F(DrawingWindowTest, FaceAndFootInputs)
     EXPECT_DOUBLE_EQ(window.Sheet().Face.bottom() - window.Sheet().Foot.y(), 320);
 
     // The foot stays on the face when the face shrinks under it.
-    window.FaceHeight->setValue(200);
+    Find<QDoubleSpinBox>("DrawHeight")->setValue(200);
     EXPECT_EQ(window.Drawing().Foot.Y, 200);
-    window.FootCentred->setChecked(true);
+    footCentred->setChecked(true);
     EXPECT_EQ(window.Drawing().Foot.X, 150);
     EXPECT_EQ(window.Drawing().Foot.Y, 100);
 }
 
 TEST_F(DrawingWindowTest, NorthWallHasNoLineWhereTheSunNeverComes)
 {
-    Enter(form->TabM4->EdLat, 50);
-    Enter(form->TabM4->EdDekl, 180);
+    Enter(Field("EdLat"), 50);
+    Enter(Field("EdDekl"), 180);
     DialDrawingWindow& window = OpenDrawing();
     // The sun comes round to a north wall only early and late on summer
     // days: before 7:25 and after 16:35 at latitude 50.
@@ -276,7 +275,7 @@ TEST_F(DrawingWindowTest, NorthWallHasNoLineWhereTheSunNeverComes)
 
     const QString svg = Path("north.svg");
     SetSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return svg; });
-    window.SvgButton->click();
+    Button("DrawSaveSvg")->click();
     QFile file(svg);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray content = file.readAll();
@@ -311,9 +310,9 @@ TEST_P(DrawingLayoutTest, LabelsSitOnTheFaceClearOfEachOtherAndOfTheLines)
 {
     const DialCase& dial = GetParam();
     ChooseType(dial.Type);
-    Enter(form->TabM4->EdLat, dial.Latitude);
-    Enter(form->TabM4->EdDekl, dial.Declination);
-    Enter(form->TabM4->EdInkl, dial.Inclination);
+    Enter(Field("EdLat"), dial.Latitude);
+    Enter(Field("EdDekl"), dial.Declination);
+    Enter(Field("EdInkl"), dial.Inclination);
     DialDrawingWindow& window = OpenDrawing();
     const DialSheet& sheet = window.Sheet();
     ASSERT_FALSE(window.Drawing().HourLines.empty());
@@ -485,7 +484,7 @@ TEST_P(DrawingPrintTest, PrintsAtFullSizeOverJoinableSheets)
         printable[1] = static_cast<int>(std::floor(area.height() * 10));
         return true;
     });
-    window.PrintButton->click();
+    Button("DrawPrint")->click();
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(messages.empty());
 
@@ -559,14 +558,14 @@ INSTANTIATE_TEST_SUITE_P(Papers, DrawingPrintTest,
 
 TEST_F(DrawingWindowTest, CancelledPrintDialogPrintsNothing)
 {
-    DialDrawingWindow& window = OpenDrawing();
+    OpenDrawing();
     const QString pdf = Path("cancelled.pdf");
     SetPrinterDialogRunner([&](QWidget*, QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
         return false;
     });
-    window.PrintButton->click();
+    Button("DrawPrint")->click();
     EXPECT_FALSE(QFile::exists(pdf));
     EXPECT_TRUE(messages.empty());
 }
@@ -582,7 +581,7 @@ TEST_F(DrawingWindowTest, PdfIsOnePageOfTheDrawingsSizeAtFullScale)
         filter = f;
         return pdf;
     });
-    window.PdfButton->click();
+    Button("DrawSavePdf")->click();
     EXPECT_EQ(caption, "Save as PDF");
     EXPECT_TRUE(suggested.endsWith(".pdf"));
     EXPECT_EQ(filter, "PDF files (*.pdf)");
@@ -599,7 +598,7 @@ TEST_F(DrawingWindowTest, PdfIsOnePageOfTheDrawingsSizeAtFullScale)
 
 TEST_F(DrawingWindowTest, SvgIsInMillimetres)
 {
-    Enter(form->TabM4->EdDekl, 35);
+    Enter(Field("EdDekl"), 35);
     DialDrawingWindow& window = OpenDrawing();
     DrawingOptions options = window.Options();
     options.FaceWidth = 520;
@@ -607,7 +606,7 @@ TEST_F(DrawingWindowTest, SvgIsInMillimetres)
     window.SetOptions(options);
     const QString svg = Path("dial");  // the suffix is added
     SetSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return svg; });
-    window.SvgButton->click();
+    Button("DrawSaveSvg")->click();
     EXPECT_TRUE(messages.empty());
 
     QFile file(svg + ".svg");
@@ -663,7 +662,7 @@ TEST_F(DrawingWindowTest, SvgIsInMillimetres)
 
 struct SaveCase {
     const char* Name;  // the suffix
-    QPushButton* DialDrawingWindow::*Button;
+    const char* Button;  // its object name
 };
 
 void PrintTo(const SaveCase& c, std::ostream* os) { *os << c.Name; }
@@ -673,7 +672,7 @@ class DrawingSaveTest : public DrawingWindowTest, public ::testing::WithParamInt
 TEST_P(DrawingSaveTest, CancelSavesNothingAndAFailureIsReported)
 {
     DialDrawingWindow& window = OpenDrawing();
-    QPushButton* button = window.*GetParam().Button;
+    QPushButton* button = Button(GetParam().Button);
     int asked = 0;
     SetSaveFileChooser([&](QWidget* parent, const QString&, const QString&, const QString&) {
         ++asked;
@@ -686,7 +685,7 @@ TEST_P(DrawingSaveTest, CancelSavesNothingAndAFailureIsReported)
 
     for (const bool german : {false, true}) {
         SCOPED_TRACE(german);
-        (german ? form->GErman1 : form->English1)->trigger();
+        (german ? Action("GErman1") : Action("English1"))->trigger();
         messages.clear();
         const QString missing = Path(QString("missing/folder/dial.") + GetParam().Name);
         SetSaveFileChooser([&](QWidget*, const QString&, const QString&, const QString&) { return missing; });
@@ -702,9 +701,9 @@ TEST_P(DrawingSaveTest, CancelSavesNothingAndAFailureIsReported)
 }
 
 INSTANTIATE_TEST_SUITE_P(Formats, DrawingSaveTest,
-                         ::testing::Values(SaveCase{"pdf", &DialDrawingWindow::PdfButton},
-                                           SaveCase{"svg", &DialDrawingWindow::SvgButton},
-                                           SaveCase{"dxf", &DialDrawingWindow::DxfButton}),
+                         ::testing::Values(SaveCase{"pdf", "DrawSavePdf"},
+                                           SaveCase{"svg", "DrawSaveSvg"},
+                                           SaveCase{"dxf", "DrawSaveDxf"}),
                          [](const ::testing::TestParamInfo<SaveCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(DrawingWindowTest, ClosingTheMainWindowTakesTheDrawingAlong)
@@ -712,8 +711,8 @@ TEST_F(DrawingWindowTest, ClosingTheMainWindowTakesTheDrawingAlong)
     QPointer<DialDrawingWindow> window = &OpenDrawing();
     EXPECT_FALSE(window->testAttribute(Qt::WA_QuitOnClose));
     window->close();
-    form->TabM4->BitBtnDraw->click();
-    EXPECT_EQ(form->TabM4->DrawingWindow.data(), window.data()) << "reopening keeps the window and its inputs";
+    Button("BitBtnDraw")->click();
+    EXPECT_EQ(DrawingWindow(), window.data()) << "reopening keeps the window and its inputs";
     EXPECT_TRUE(window->isVisible());
     form.reset();
     EXPECT_TRUE(window.isNull());

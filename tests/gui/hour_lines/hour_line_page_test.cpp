@@ -22,19 +22,19 @@ protected:
     }
 
     // Counts the calculations by the text they leave in the grid.
-    void MarkGrid() { form->TabM4->StrGrWinkel->SetCell(0, 0, "mark"); }
-    bool Recalculated() const { return form->TabM4->StrGrWinkel->Cell(0, 0) != "mark"; }
+    void MarkGrid() { AngleTable()->SetCell(0, 0, "mark"); }
+    bool Recalculated() const { return AngleTable()->Cell(0, 0) != "mark"; }
 
     int LastFilledRow() const
     {
         int last = 0;
-        for (int row = 1; row < form->TabM4->StrGrWinkel->RowCount(); ++row)
-            if (!form->TabM4->StrGrWinkel->Cell(0, row).isEmpty())
+        for (int row = 1; row < AngleTable()->RowCount(); ++row)
+            if (!AngleTable()->Cell(0, row).isEmpty())
                 last = row;
         return last;
     }
 
-    QStringList Memo() const { return form->TabM4->Memo1->toPlainText().split('\n'); }
+    QStringList Memo() const { return Find<QPlainTextEdit>("Memo1")->toPlainText().split('\n'); }
 
     void Choose(QComboBox* box, int index)
     {
@@ -44,14 +44,14 @@ protected:
 
     void ChooseType(int index)
     {
-        form->TabM4->Rg4->SetItemIndex(index);
+        Find<RadioGroup>("Rg4")->SetItemIndex(index);
         form->TabM4->Rg4Click();
     }
 };
 
 TEST_F(HourLinePageTest, StartUpTableCellByCell)
 {
-    form->TabM4->BitBtnCalc->click();
+    Button("BitBtnCalc")->click();
     EXPECT_EQ(Cell(0, 0), "Time [hh;mm]");
     EXPECT_EQ(Cell(1, 0), " deg  [dd.dddd]");
     EXPECT_EQ(Cell(9, 0), "Time [hh;mm]");
@@ -75,7 +75,7 @@ TEST_F(HourLinePageTest, StartUpTableCellByCell)
     EXPECT_EQ(Cell(0, 21), "23:00");
     EXPECT_EQ(Cell(10, 21), "  -----  ");
 
-    EXPECT_EQ(Text(form->TabM4->Lvon), "  4:41 -  16:41   (local app. time)");
+    EXPECT_EQ(Text(Label("Lvon")), "  4:41 -  16:41   (local app. time)");
     const QStringList memo = Memo();
     ASSERT_EQ(memo.size(), 4);
     EXPECT_EQ(memo[0], "  Angle of sub-style in S: -22.059  deg ");
@@ -84,8 +84,8 @@ TEST_F(HourLinePageTest, StartUpTableCellByCell)
     EXPECT_TRUE(memo[3] == "  Angle (steepest slope,noon line):    0.000 deg " ||
                 memo[3] == "  Angle (steepest slope,noon line):   -0.000 deg ")
         << memo[3].toStdString();
-    EXPECT_TRUE(form->TabM4->BitBtnDruck->isEnabled());
-    EXPECT_TRUE(form->PrintResult1->isEnabled());
+    EXPECT_TRUE(Button("BitBtnDruck")->isEnabled());
+    EXPECT_TRUE(Action("PrintResult1")->isEnabled());
     EXPECT_TRUE(messages.empty());
 }
 
@@ -100,8 +100,8 @@ TEST_F(HourLinePageTest, HorizontalDialHasThreeMemoLines)
     EXPECT_EQ(Cell(1, 4), "  90.0000");   // 6:00
     EXPECT_EQ(Cell(1, 7), "  36.2907");   // 9:00
     EXPECT_EQ(Cell(1, 3), " 110.0467");   // 5:00
-    EXPECT_EQ(Text(form->TabM4->Lvon), "  4:08 -  19:52   (local app. time)");
-    EXPECT_EQ(Text(form->TabM4->lUhrtyp2), "Horizontal Sundial");
+    EXPECT_EQ(Text(Label("Lvon")), "  4:08 -  19:52   (local app. time)");
+    EXPECT_EQ(Text(Label("lUhrtyp2")), "Horizontal Sundial");
 }
 
 TEST_F(HourLinePageTest, InclinedDialTable)
@@ -121,9 +121,9 @@ TEST_F(HourLinePageTest, InclinedDialTable)
 
 TEST_F(HourLinePageTest, LongitudeCorrectionShiftsTheHourLines)
 {
-    form->TabM4->ChBLKorr->setChecked(true);
+    CheckBox("ChBLKorr")->setChecked(true);
     EXPECT_TRUE(form->State.DialData.LongCorrection);
-    EXPECT_TRUE(form->TabM4->PLang2->isVisible());
+    EXPECT_TRUE(Find<QFrame>("PLang2")->isVisible());
     ASSERT_FALSE(Cell(0, 0).empty()) << "checking the box calculates";
     // 12:00 of zone time is 11:38:22 of local time: no longer the noon line.
     EXPECT_NE(Cell(1, 10), "   0.0000");
@@ -133,15 +133,15 @@ TEST_F(HourLinePageTest, LongitudeCorrectionShiftsTheHourLines)
 
 TEST_F(HourLinePageTest, SixtyAndTenMinuteLayouts)
 {
-    Choose(form->TabM4->cLinPst, 0);
+    Choose(Choice("cLinPst"), 0);
     EXPECT_EQ(form->State.DialData.IntervalIndex, 0);
     EXPECT_EQ(Cell(0, 1), "3:00");
     EXPECT_EQ(Cell(0, 7), "9:00");
     EXPECT_EQ(Cell(3, 7), "");
     EXPECT_EQ(LastFilledRow(), 21);
 
-    Choose(form->TabM4->cStart, 0);
-    Choose(form->TabM4->cLinPst, 3);
+    Choose(Choice("cStart"), 0);
+    Choose(Choice("cLinPst"), 3);
     EXPECT_EQ(LastFilledRow(), 46);
     for (int hour = 1; hour <= 23; ++hour) {
         const int first = 2 * (hour - 1) + 1, second = first + 1;
@@ -159,34 +159,34 @@ TEST_F(HourLinePageTest, SixtyAndTenMinuteLayouts)
 
 TEST_F(HourLinePageTest, StartAfterEndLeavesHeadingsAndAnEmptyTable)
 {
-    Choose(form->TabM4->cStart, 15);
-    Choose(form->TabM4->cEnd, 5);
+    Choose(Choice("cStart"), 15);
+    Choose(Choice("cEnd"), 5);
     EXPECT_EQ(form->State.StartHour, 16);
     EXPECT_EQ(form->State.EndHour, 6);
     EXPECT_EQ(Cell(0, 0), "Time [hh;mm]");
     EXPECT_EQ(LastFilledRow(), 0);
-    EXPECT_TRUE(form->TabM4->BitBtnDruck->isEnabled());
+    EXPECT_TRUE(Button("BitBtnDruck")->isEnabled());
 }
 
 TEST_F(HourLinePageTest, GermanHeadingsAndSunText)
 {
-    form->GErman1->trigger();
+    Action("GErman1")->trigger();
     form->TabM4->BitBtnCalculate();
     EXPECT_EQ(Cell(0, 0), "Zeit [hh;mm]");
     EXPECT_EQ(Cell(1, 0), " Grad [dd.dddd]");
-    EXPECT_EQ(Text(form->TabM4->Lvon), "  4:41 -  16:41   (WOZ)");
+    EXPECT_EQ(Text(Label("Lvon")), "  4:41 -  16:41   (WOZ)");
     EXPECT_EQ(Memo()[0], "  Winkel der Substilaren in S: -22.059  Grad");
 }
 
 TEST_F(HourLinePageTest, LatitudeOutOfRangeIsRejected)
 {
     MarkGrid();
-    form->TabM4->EdLat->setText("95");
-    form->TabM4->EdExit4(form->TabM4->EdLat);
+    Field("EdLat")->setText("95");
+    form->TabM4->EdExit4(Field("EdLat"));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, GeneralText(20) + "[-90, ... ,+90]" + " !");
     EXPECT_EQ(messages[0].caption, "Gnolvane - Error!");
-    EXPECT_EQ(Text(form->TabM4->EdLat), " 47.2500");
+    EXPECT_EQ(Text(Field("EdLat")), " 47.2500");
     EXPECT_EQ(form->State.DialData.Latitude, 47.25);
     EXPECT_FALSE(Recalculated());
 }
@@ -194,11 +194,11 @@ TEST_F(HourLinePageTest, LatitudeOutOfRangeIsRejected)
 TEST_F(HourLinePageTest, EmptyLatitudeReadsAsZero)
 {
     MarkGrid();
-    form->TabM4->EdLat->setText("");
-    form->TabM4->EdExit4(form->TabM4->EdLat);
+    Field("EdLat")->setText("");
+    form->TabM4->EdExit4(Field("EdLat"));
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(form->State.DialData.Latitude, 0);
-    EXPECT_EQ(Text(form->TabM4->EdLat), "  0.0000");
+    EXPECT_EQ(Text(Field("EdLat")), "  0.0000");
     EXPECT_TRUE(Recalculated());
 }
 
@@ -236,40 +236,40 @@ INSTANTIATE_TEST_SUITE_P(Fields, HourFieldRejectTest,
 
 TEST_F(HourLinePageTest, InclinationBoundIsInclusive)
 {
-    form->TabM4->EdInkl->setText("180");
-    form->TabM4->EdExit4(form->TabM4->EdInkl);
+    Field("EdInkl")->setText("180");
+    form->TabM4->EdExit4(Field("EdInkl"));
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(form->State.DialData.Inclination, 180);
-    EXPECT_EQ(Text(form->TabM4->EdInkl), "180.000");
+    EXPECT_EQ(Text(Field("EdInkl")), "180.000");
 }
 
 TEST_F(HourLinePageTest, LeavingAnUnchangedFieldCalculates)
 {
     MarkGrid();
-    form->TabM4->EdExit4(form->TabM4->EdDekl);
+    form->TabM4->EdExit4(Field("EdDekl"));
     EXPECT_TRUE(Recalculated());
-    EXPECT_EQ(Text(form->TabM4->EdDekl), "-26.0000");
+    EXPECT_EQ(Text(Field("EdDekl")), "-26.0000");
 }
 
 TEST_F(HourLinePageTest, ReselectingTheIntervalDoesNothing)
 {
     MarkGrid();
-    Choose(form->TabM4->cLinPst, 2);
+    Choose(Choice("cLinPst"), 2);
     EXPECT_FALSE(Recalculated());
-    Choose(form->TabM4->cStart, 2);
+    Choose(Choice("cStart"), 2);
     EXPECT_FALSE(Recalculated());
 }
 
 TEST_F(HourLinePageTest, SwitchingTheDialTypeCalculatesOnce)
 {
     int calculations = 0;
-    QObject::connect(form->TabM4->Memo1, &QPlainTextEdit::textChanged, [&] { ++calculations; });
+    QObject::connect(Find<QPlainTextEdit>("Memo1"), &QPlainTextEdit::textChanged, [&] { ++calculations; });
     ChooseType(0);
     EXPECT_EQ(form->State.Type, DialType::Horizontal);
     EXPECT_EQ(calculations, 1);
     ChooseType(0);
     EXPECT_EQ(calculations, 1) << "the same type again does not calculate";
-    EXPECT_EQ(Text(form->TabM4->lUhrtyp2), "Horizontal Sundial");
+    EXPECT_EQ(Text(Label("lUhrtyp2")), "Horizontal Sundial");
 }
 
 TEST_F(HourLinePageTest, PlaneFieldsAreGreyedByDialType)
@@ -277,21 +277,21 @@ TEST_F(HourLinePageTest, PlaneFieldsAreGreyedByDialType)
     const QColor grey(0xd4, 0xd0, 0xc8);
     const auto base = [](QLineEdit* edit) { return edit->palette().color(QPalette::Base); };
     ChooseType(0);
-    EXPECT_EQ(base(form->TabM4->EdDekl), grey);
-    EXPECT_EQ(base(form->TabM4->EdInkl), grey);
+    EXPECT_EQ(base(Field("EdDekl")), grey);
+    EXPECT_EQ(base(Field("EdInkl")), grey);
     ChooseType(1);
-    EXPECT_NE(base(form->TabM4->EdDekl), grey);
-    EXPECT_EQ(base(form->TabM4->EdInkl), grey);
+    EXPECT_NE(base(Field("EdDekl")), grey);
+    EXPECT_EQ(base(Field("EdInkl")), grey);
     ChooseType(2);
-    EXPECT_NE(base(form->TabM4->EdDekl), grey);
-    EXPECT_NE(base(form->TabM4->EdInkl), grey);
-    EXPECT_TRUE(form->TabM4->EdInkl->isEnabled());
+    EXPECT_NE(base(Field("EdDekl")), grey);
+    EXPECT_NE(base(Field("EdInkl")), grey);
+    EXPECT_TRUE(Field("EdInkl")->isEnabled());
 }
 
 TEST_F(HourLinePageTest, CopiesSelectedCellsAsTabSeparatedText)
 {
     form->TabM4->BitBtnCalculate();
-    StringGrid* grid = form->TabM4->StrGrWinkel;
+    StringGrid* grid = AngleTable();
     grid->setRangeSelected(QTableWidgetSelectionRange(6, 0, 7, 1), true);  // rows 7 and 8 of the table
     EXPECT_EQ(grid->SelectionAsText(), "9:00\t-29.0773\n10:00\t-19.8659\n");
     grid->setFocus();
@@ -300,7 +300,7 @@ TEST_F(HourLinePageTest, CopiesSelectedCellsAsTabSeparatedText)
     ASSERT_EQ(grid->actions().size(), 2);
     EXPECT_EQ(grid->actions()[0]->text(), "&Copy");
     EXPECT_EQ(grid->actions()[1]->text(), "Save Table as &CSV...");
-    form->GErman1->trigger();
+    Action("GErman1")->trigger();
     EXPECT_EQ(grid->actions()[0]->text(), "&Kopieren") << "the context menu follows the language";
     EXPECT_EQ(grid->actions()[1]->text(), "Tabelle als &CSV speichern...");
 }

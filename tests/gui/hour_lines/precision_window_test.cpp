@@ -13,15 +13,19 @@ protected:
     PrecisionWindow& Open()
     {
         ShowPage(form->TabM4);
-        form->TabM4->BitBtnCalc->click();
-        form->TabM4->BitBtnPrecision->click();
-        EXPECT_FALSE(form->TabM4->PrecisionWin.isNull());
-        return *form->TabM4->PrecisionWin;
+        Button("BitBtnCalc")->click();
+        Button("BitBtnPrecision")->click();
+        return *Find<PrecisionWindow>("PrecisionWindow");
+    }
+
+    static const StringGrid& Grid(const PrecisionWindow& window)
+    {
+        return *Control<StringGrid>(window, "PrecisionGrid");
     }
 
     static std::string GridCell(const PrecisionWindow& window, int column, int row)
     {
-        return window.PrecisionGrid->Cell(column, row).toStdString();
+        return Grid(window).Cell(column, row).toStdString();
     }
 
     void Enter(QLineEdit* field, const char* text)
@@ -35,27 +39,25 @@ TEST_F(PrecisionWindowTest, ButtonBesideThePrintButtonWaitsForACalculation)
 {
     ShowPage(form->TabM4);
     QApplication::processEvents();
-    QPushButton* button = form->TabM4->BitBtnPrecision;
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->objectName(), "BitBtnPrecision");
+    QPushButton* button = Button("BitBtnPrecision");
     EXPECT_FALSE(button->isEnabled());
     EXPECT_EQ(button->text(), "Precision...");
     EXPECT_FALSE(button->toolTip().isEmpty());
-    EXPECT_EQ(button->parentWidget(), form->TabM4->BitBtnDruck->parentWidget());
-    EXPECT_EQ(button->y(), form->TabM4->BitBtnDruck->y());
-    EXPECT_GT(button->x(), form->TabM4->BitBtnDruck->x());
-    form->TabM4->BitBtnCalc->click();
+    EXPECT_EQ(button->parentWidget(), Button("BitBtnDruck")->parentWidget());
+    EXPECT_EQ(button->y(), Button("BitBtnDruck")->y());
+    EXPECT_GT(button->x(), Button("BitBtnDruck")->x());
+    Button("BitBtnCalc")->click();
     EXPECT_TRUE(button->isEnabled());
     // In the tab chain it comes after the drawing button.
     QApplication::setActiveWindow(form.get());
-    form->TabM4->BitBtnDraw->setFocus();
+    Button("BitBtnDraw")->setFocus();
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     EXPECT_EQ(QApplication::focusWidget(), button);
 
-    form->GErman1->trigger();
+    Action("GErman1")->trigger();
     EXPECT_EQ(button->text(), "Genauigkeit...");
     EXPECT_NE(button->toolTip().indexOf("Minute"), -1);
-    form->English1->trigger();
+    Action("English1")->trigger();
     EXPECT_EQ(button->text(), "Precision...");
 }
 
@@ -70,11 +72,11 @@ TEST_F(PrecisionWindowTest, ShowsEveryWholeHourOfTheDialJustCalculated)
 
     const PrecisionTable expected = ComputePrecision(form->TabM4->CalculatedDial());
     ASSERT_EQ(expected.Hours.size(), 21u) << "3:00 to 23:00";
-    ASSERT_EQ(window.PrecisionGrid->RowCount(), 23) << "headings, 21 hours, largest errors";
+    ASSERT_EQ(Grid(window).RowCount(), 23) << "headings, 21 hours, largest errors";
     EXPECT_EQ(GridCell(window, 0, 0), "Line");
     EXPECT_EQ(GridCell(window, 4, 0), "Drawing the line");
-    EXPECT_FALSE(window.PrecisionGrid->isColumnHidden(2)) << "a wall has a declination";
-    EXPECT_TRUE(window.PrecisionGrid->isColumnHidden(3)) << "but no inclination of its own";
+    EXPECT_FALSE(Grid(window).isColumnHidden(2)) << "a wall has a declination";
+    EXPECT_TRUE(Grid(window).isColumnHidden(3)) << "but no inclination of its own";
     for (std::size_t k = 0; k < expected.Hours.size(); ++k) {
         const HourPrecision& hour = expected.Hours[k];
         const int row = static_cast<int>(k) + 1;
@@ -96,27 +98,27 @@ TEST_F(PrecisionWindowTest, FollowsRecalculationAndTheLanguage)
 {
     PrecisionWindow& window = Open();
     const std::string before = GridCell(window, 1, 6);
-    Enter(form->TabM4->EdLat, "30");
+    Enter(Field("EdLat"), "30");
     EXPECT_EQ(window.Table().Hours.size(), 21u);
     EXPECT_NE(GridCell(window, 1, 6), before);
     EXPECT_EQ(GridCell(window, 1, 6), FormatFixed(8, 2, ComputePrecision(form->TabM4->CalculatedDial()).Hours[5].PerLatitude));
 
-    form->TabM4->Rg4->SetItemIndex(2);
+    Find<RadioGroup>("Rg4")->SetItemIndex(2);
     form->TabM4->Rg4Click();
-    EXPECT_FALSE(window.PrecisionGrid->isColumnHidden(3)) << "an inclining dial";
+    EXPECT_FALSE(Grid(window).isColumnHidden(3)) << "an inclining dial";
     EXPECT_EQ(window.windowTitle().toStdString(), "Precision of the hour lines \xE2\x80\x93 Inclining Sundial");
 
-    form->GErman1->trigger();
+    Action("GErman1")->trigger();
     EXPECT_EQ(window.windowTitle().toStdString(), "Genauigkeit der Stundenlinien \xE2\x80\x93 Inklinierende Sonnenuhr");
     EXPECT_EQ(GridCell(window, 1, 0), "Breite");
     EXPECT_EQ(GridCell(window, 0, 22), "Gr\xC3\xB6\xC3\x9Fter Fehler f\xC3\xBCr 1 min");
     EXPECT_NE(GridCell(window, 1, 22).find(" Grad"), std::string::npos);
-    form->English1->trigger();
+    Action("English1")->trigger();
     EXPECT_EQ(GridCell(window, 1, 0), "Latitude");
 
-    form->TabM4->Rg4->SetItemIndex(0);
+    Find<RadioGroup>("Rg4")->SetItemIndex(0);
     form->TabM4->Rg4Click();
-    EXPECT_TRUE(window.PrecisionGrid->isColumnHidden(2)) << "a level face has no declination";
+    EXPECT_TRUE(Grid(window).isColumnHidden(2)) << "a level face has no declination";
 }
 
 TEST_F(PrecisionWindowTest, ClosesWithTheMainWindow)

@@ -55,20 +55,20 @@ TEST(HelpAtStart, AMissingHelpFileIsReportedOnceWithItsFullPath)
 
 TEST_F(WindowTest, HelpOpensTheDefaultTopicOfTheCurrentLanguage)
 {
-    form->Help1->trigger();
+    Action("Help1")->trigger();
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(CurrentHelpFile(), ProgramDir() + "Gnolvane_e.chm");
     EXPECT_EQ(CurrentHelpTopic(), "/en/index.html");
 
-    form->GErman1->trigger();
+    Action("GErman1")->trigger();
     EXPECT_EQ(CurrentHelpTopic(), "") << "the switch closes the help windows";
     EXPECT_EQ(form->HelpViewer->HelpFile, ProgramDir() + "Ditrov_d.chm");
-    form->Help1->trigger();
+    Action("Help1")->trigger();
     EXPECT_EQ(CurrentHelpFile(), ProgramDir() + "Ditrov_d.chm");
     EXPECT_EQ(CurrentHelpTopic(), "/de/index.html");
 
-    form->English1->trigger();
-    form->Help1->trigger();
+    Action("English1")->trigger();
+    Action("Help1")->trigger();
     EXPECT_EQ(CurrentHelpFile(), ProgramDir() + "Ditrov_e.chm");
     EXPECT_TRUE(messages.empty());
 }
@@ -76,15 +76,15 @@ TEST_F(WindowTest, HelpOpensTheDefaultTopicOfTheCurrentLanguage)
 TEST_F(WindowTest, F1AsksForHelpWhereverTheFocusIs)
 {
     QApplication::setActiveWindow(form.get());
-    form->TabM2->EStLi2->setFocus();
-    QTest::keyClick(form->TabM2->EStLi2, Qt::Key_F1);
+    Field("EStLi2")->setFocus();
+    QTest::keyClick(Field("EStLi2"), Qt::Key_F1);
     EXPECT_EQ(CurrentHelpTopic(), "/en/index.html");
     HtmlHelpCloseAll();
 }
 
 TEST_F(WindowTest, HelpWindowsCloseWithTheMainWindow)
 {
-    form->Help1->trigger();
+    Action("Help1")->trigger();
     ASSERT_FALSE(CurrentHelpTopic().empty());
     form.reset();
     EXPECT_EQ(CurrentHelpTopic(), "");
@@ -93,20 +93,20 @@ TEST_F(WindowTest, HelpWindowsCloseWithTheMainWindow)
 
 TEST_F(WindowTest, AboutPanelOpensAndClosesByButtonEnterAndEscape)
 {
-    form->About1->trigger();
-    EXPECT_TRUE(form->pAbout->isVisible());
-    EXPECT_EQ(Text(form->pAbout->Lhlp), "  Gnolvane, vers. 1.08");
-    form->About1->trigger();
-    EXPECT_TRUE(form->pAbout->isVisible()) << "About again changes nothing";
-    form->pAbout->Button2->click();
-    EXPECT_FALSE(form->pAbout->isVisible());
+    Action("About1")->trigger();
+    EXPECT_TRUE(About()->isVisible());
+    EXPECT_EQ(Text(Label("Lhlp")), "  Gnolvane, vers. 1.08");
+    Action("About1")->trigger();
+    EXPECT_TRUE(About()->isVisible()) << "About again changes nothing";
+    Button("Button2")->click();
+    EXPECT_FALSE(About()->isVisible());
 
     QApplication::setActiveWindow(form.get());
     for (Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
-        form->About1->trigger();
-        ASSERT_TRUE(form->pAbout->isVisible());
+        Action("About1")->trigger();
+        ASSERT_TRUE(About()->isVisible());
         QTest::keyClick(form.get(), key);
-        EXPECT_FALSE(form->pAbout->isVisible()) << key;
+        EXPECT_FALSE(About()->isVisible()) << key;
     }
 }
 
@@ -118,21 +118,21 @@ TEST_F(WindowTest, LinksGoToTheDesktopOpener)
         opened.push_back(target);
         return works;
     });
-    form->About1->trigger();
-    QTest::mouseClick(form->pAbout->Panel6, Qt::LeftButton);
-    QTest::mouseClick(form->pAbout->Panel7, Qt::LeftButton);
+    Action("About1")->trigger();
+    QTest::mouseClick(Label("Panel6"), Qt::LeftButton);
+    QTest::mouseClick(Label("Panel7"), Qt::LeftButton);
     ASSERT_EQ(opened.size(), 2u);
     EXPECT_EQ(opened[0], WebAddress);
     EXPECT_EQ(opened[1], std::string("MAILTO: ") + MailAddress);
     EXPECT_TRUE(messages.empty());
 
     works = false;
-    QTest::mouseClick(form->pAbout->Panel7, Qt::LeftButton);
+    QTest::mouseClick(Label("Panel7"), Qt::LeftButton);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Connection to web not found !");
     EXPECT_EQ(messages[0].caption, "Gnolvane - Error!");
     EXPECT_EQ(messages[0].icon, MsgIcon::Warning);
-    EXPECT_TRUE(form->pAbout->isVisible());
+    EXPECT_TRUE(About()->isVisible());
     SetLinkOpener(previous);
 }
 
@@ -140,9 +140,9 @@ TEST_F(WindowTest, LinksLightUpUnderTheMouse)
 {
     const QColor highlight(0xDF, 0xDF, 0xDF);
     const auto colour = [](QLabel* link) { return link->palette().color(QPalette::Window); };
-    form->pAbout->Panel7MouseMove(form->pAbout->Panel7);
-    EXPECT_EQ(colour(form->pAbout->Panel7), highlight);
-    EXPECT_NE(colour(form->pAbout->Panel6), highlight);
-    form->pAbout->pAboutMouseMove();
-    EXPECT_NE(colour(form->pAbout->Panel7), highlight);
+    About()->Panel7MouseMove(Label("Panel7"));
+    EXPECT_EQ(colour(Label("Panel7")), highlight);
+    EXPECT_NE(colour(Label("Panel6")), highlight);
+    About()->pAboutMouseMove();
+    EXPECT_NE(colour(Label("Panel7")), highlight);
 }

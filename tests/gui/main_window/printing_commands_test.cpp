@@ -18,7 +18,7 @@ TEST_F(PrintingCommandTest, PrintButtonPrintsTheListingAndTheTable)
 {
     ShowPage(form->TabM4);
     form->TabM4->BitBtnCalculate();
-    form->TabM4->BitBtnDruck->click();
+    Button("BitBtnDruck")->click();
     EXPECT_EQ(printer_.Dialogs(), 1);
     ASSERT_TRUE(QFile::exists(printer_.Path()));
     const QString text = printer_.Text();
@@ -34,7 +34,7 @@ TEST_F(PrintingCommandTest, PrintResultOnTheHourLinePageIsThePrintButton)
 {
     ShowPage(form->TabM4);
     form->TabM4->BitBtnCalculate();
-    form->PrintResult1->trigger();
+    Action("PrintResult1")->trigger();
     EXPECT_EQ(printer_.Dialogs(), 1);
     EXPECT_TRUE(printer_.Text().contains("-29.0773"));
 }
@@ -43,7 +43,7 @@ TEST_F(PrintingCommandTest, PrintResultPrintsTheShownReconstruction)
 {
     ShowPage(form->TabM3);
     form->TabM3->BitBtn3Click();
-    form->PrintResult1->trigger();
+    Action("PrintResult1")->trigger();
     const QString text = printer_.Text();
     EXPECT_TRUE(text.contains("Input Values:"));
     EXPECT_TRUE(text.contains("Solution :"));
@@ -56,7 +56,7 @@ TEST_F(PrintingCommandTest, CancellingTheDialogPrintsNothingAndSaysNothing)
     printer_.Cancel();
     ShowPage(form->TabM1);
     form->TabM1->BitBtn2Click();
-    form->PrintResult1->trigger();
+    Action("PrintResult1")->trigger();
     EXPECT_EQ(printer_.Dialogs(), 1);
     EXPECT_FALSE(QFile::exists(printer_.Path()));
     EXPECT_TRUE(messages.empty());
@@ -66,7 +66,7 @@ TEST_F(PrintingCommandTest, PrinterSetupOnlyChoosesThePrinter)
 {
     printer_.Cancel();
     const TDialData before = form->State.DialData;
-    form->PrinterSetup1->trigger();
+    Action("PrinterSetup1")->trigger();
     EXPECT_EQ(printer_.Dialogs(), 1);
     EXPECT_FALSE(QFile::exists(printer_.Path()));
     EXPECT_EQ(CurrentPrinter().outputFileName(), printer_.Path()) << "the choice stays for the next job";

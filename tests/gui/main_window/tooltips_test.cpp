@@ -38,17 +38,17 @@ protected:
     DialDrawingWindow& OpenDrawing()
     {
         ShowPage(form->TabM4);
-        form->TabM4->BitBtnCalc->click();
-        form->TabM4->BitBtnDraw->click();
+        Button("BitBtnCalc")->click();
+        Button("BitBtnDraw")->click();
         QApplication::processEvents();
-        return *form->TabM4->DrawingWindow;
+        return *Find<DialDrawingWindow>("DialDrawingWindow");
     }
 };
 
 TEST_F(ToolTipTest, EveryFieldAndButtonHasOneInBothLanguages)
 {
     QWidget* drawing = &OpenDrawing();
-    for (QAction* language : {form->GErman1, form->English1}) {
+    for (QAction* language : {Action("GErman1"), Action("English1")}) {
         language->trigger();
         int checked = 0;
         for (QWidget* root : {static_cast<QWidget*>(form.get()), drawing})
@@ -88,17 +88,17 @@ TEST_F(ToolTipTest, SignRulesAreStatedWhereTheyApply)
         const char* German;
     };
     const Case cases[] = {
-        {form->TabM4->EdLong, "east negative", "Osten negativ"},
-        {form->TabM4->EdZon, "east negative", "Osten negativ"},
-        {form->TabM4->EdDekl, "west positive, east negative", "nach Westen positiv, nach Osten negativ"},
-        {form->TabM4->EdLat, "north positive", "Norden positiv"},
-        {form->TabM1->EWi1, "counterclockwise positive", "gegen den Uhrzeigersinn positiv"},
-        {form->TabM3->Es1, "positive to the right", "nach rechts positiv"},
+        {Field("EdLong"), "east negative", "Osten negativ"},
+        {Field("EdZon"), "east negative", "Osten negativ"},
+        {Field("EdDekl"), "west positive, east negative", "nach Westen positiv, nach Osten negativ"},
+        {Field("EdLat"), "north positive", "Norden positiv"},
+        {Field("EWi1"), "counterclockwise positive", "gegen den Uhrzeigersinn positiv"},
+        {Field("Es1"), "positive to the right", "nach rechts positiv"},
     };
     for (const Case& c : cases)
         EXPECT_NE(c.Control->toolTip().indexOf(QString::fromUtf8(c.English)), -1)
             << c.Control->objectName().toStdString();
-    form->GErman1->trigger();
+    Action("GErman1")->trigger();
     for (const Case& c : cases)
         EXPECT_NE(c.Control->toolTip().indexOf(QString::fromUtf8(c.German)), -1)
             << c.Control->objectName().toStdString();

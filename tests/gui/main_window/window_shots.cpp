@@ -36,7 +36,7 @@ void Save(QWidget& window, const QString& folder, const QString& name)
 // The help window: its contents, a keyword of the index and a search.
 void SaveHelp(TForm1& form, const QString& folder, const QString& language, const char* keyword, const char* words)
 {
-    form.Help1->trigger();
+    Control<QAction>(form, "Help1")->trigger();
     QApplication::processEvents();
     QWidget* help = nullptr;
     for (QWidget* widget : QApplication::topLevelWidgets())
@@ -79,12 +79,14 @@ void SaveDocumentShots(TForm1& form, const QString& folder, const QString& langu
     const QString document = QDir(folder).filePath("south wall.dial");
     SetSaveFileChooser([document](QWidget*, const QString&, const QString&, const QString&) { return document; });
     form.Documents->SaveAsClick();
-    form.PanB3->setCurrentWidget(form.TabM4);
-    form.TabM4->EdLat->setText(language == "de" ? "49.5" : "48.5");
-    form.TabM4->EdExit4(form.TabM4->EdLat);
-    form.Datei1->popup(form.mapToGlobal(QPoint(10, 30)));
-    Save(*form.Datei1, folder, "file_menu_" + language);
-    form.Datei1->hide();
+    Control<QTabWidget>(form, "PanB3")->setCurrentWidget(form.TabM4);
+    QLineEdit* latitude = Control<QLineEdit>(form, "EdLat");
+    latitude->setText(language == "de" ? "49.5" : "48.5");
+    form.TabM4->EdExit4(latitude);
+    QMenu* fileMenu = Control<QMenu>(form, "Datei1");
+    fileMenu->popup(form.mapToGlobal(QPoint(10, 30)));
+    Save(*fileMenu, folder, "file_menu_" + language);
+    fileMenu->hide();
     Save(form, folder, "title_mark_" + language);
     SaveModal(folder, "save_question_" + language, [&form] { form.Documents->MayDiscardChanges(); });
 
@@ -114,35 +116,39 @@ int main(int argc, char** argv)
     form.show();
     QApplication::processEvents();
     Save(form, folder, "start");
+    QTabWidget* pages = Control<QTabWidget>(form, "PanB3");
+    QComboBox* start = Control<QComboBox>(form, "cStart");
+    QComboBox* interval = Control<QComboBox>(form, "cLinPst");
+    AboutPanel* about = Control<AboutPanel>(form, "pAbout");
 
     for (const char* language : {"en", "de"}) {
         if (QString(language) == "de")
-            form.GErman1->trigger();
-        form.PanB3->setCurrentWidget(form.TabM4);
+            Control<QAction>(form, "GErman1")->trigger();
+        pages->setCurrentWidget(form.TabM4);
         form.TabM4->BitBtnCalculate();
         Save(form, folder, QString("hour_lines_15min_%1").arg(language));
-        form.TabM4->cStart->setCurrentIndex(0);
-        form.TabM4->cLinPstClick(form.TabM4->cStart);
-        form.TabM4->cLinPst->setCurrentIndex(3);
-        form.TabM4->cLinPstClick(form.TabM4->cLinPst);
+        start->setCurrentIndex(0);
+        form.TabM4->cLinPstClick(start);
+        interval->setCurrentIndex(3);
+        form.TabM4->cLinPstClick(interval);
         Save(form, folder, QString("hour_lines_10min_%1").arg(language));
-        form.TabM4->cStart->setCurrentIndex(2);
-        form.TabM4->cLinPstClick(form.TabM4->cStart);
-        form.TabM4->cLinPst->setCurrentIndex(2);
-        form.TabM4->cLinPstClick(form.TabM4->cLinPst);
+        start->setCurrentIndex(2);
+        form.TabM4->cLinPstClick(start);
+        interval->setCurrentIndex(2);
+        form.TabM4->cLinPstClick(interval);
 
-        form.PanB3->setCurrentWidget(form.TabM1);
+        pages->setCurrentWidget(form.TabM1);
         form.TabM1->BitBtn2Click();
         Save(form, folder, QString("two_lines_%1").arg(language));
-        form.PanB3->setCurrentWidget(form.TabM2);
+        pages->setCurrentWidget(form.TabM2);
         form.TabM2->BitBtn2Click();
         Save(form, folder, QString("three_lines_%1").arg(language));
-        form.PanB3->setCurrentWidget(form.TabM3);
+        pages->setCurrentWidget(form.TabM3);
         form.TabM3->BitBtn3Click();
         Save(form, folder, QString("equinoxes_%1").arg(language));
 
         // The worked example of the help: eleven lines, the one of 15:00 misread.
-        form.PanB3->setCurrentWidget(form.TabM5);
+        pages->setCurrentWidget(form.TabM5);
         const double angles[] = {-66.0, -49.6, -36.0, -25.0, -14.6, -4.8, 5.4, 17.3, 33.9, 49.1, 70.7};
         ManyLinesPage& many = *form.TabM5;
         for (int k = 0; k < 11; ++k) {
@@ -155,13 +161,14 @@ int main(int argc, char** argv)
         }
         many.LsqCalculateClick();
         Save(form, folder, QString("many_lines_%1").arg(language));
-        form.PanB3->setCurrentWidget(form.TabM4);
+        pages->setCurrentWidget(form.TabM4);
         form.TabM4->BitBtnPrecisionClick();
-        Save(*form.TabM4->PrecisionWin, folder, QString("precision_%1").arg(language));
-        form.TabM4->PrecisionWin->close();
-        form.pAbout->About1Click();
+        PrecisionWindow* precision = Control<PrecisionWindow>(form, "PrecisionWindow");
+        Save(*precision, folder, QString("precision_%1").arg(language));
+        precision->close();
+        about->About1Click();
         Save(form, folder, QString("about_%1").arg(language));
-        form.pAbout->Button2Click();
+        about->Button2Click();
         if (QString(language) == "de")
             SaveHelp(form, folder, language, "Kopi", "Lot Wand");
         else

@@ -13,64 +13,64 @@
 
 TEST_F(WindowTest, StartsWithTheDefaultsInTheirFormats)
 {
-    EXPECT_EQ(Text(form->TabM4->EdInkl), "  57.20");
-    EXPECT_EQ(Text(form->TabM4->EdDekl), " -26.00");
-    EXPECT_EQ(Text(form->TabM4->EdLong), "  -9.590");
-    EXPECT_EQ(Text(form->TabM4->EdZon), " -15.000");
-    EXPECT_EQ(Text(form->TabM4->EdLat), "  47.250");
+    EXPECT_EQ(Text(Field("EdInkl")), "  57.20");
+    EXPECT_EQ(Text(Field("EdDekl")), " -26.00");
+    EXPECT_EQ(Text(Field("EdLong")), "  -9.590");
+    EXPECT_EQ(Text(Field("EdZon")), " -15.000");
+    EXPECT_EQ(Text(Field("EdLat")), "  47.250");
 
-    EXPECT_EQ(Text(form->TabM1->EZeit1), "  6.0000");
-    EXPECT_EQ(Text(form->TabM2->EStLi1), "  6.0000");
-    EXPECT_EQ(Text(form->TabM1->EWi1), "-59.5827");
-    EXPECT_EQ(Text(form->TabM2->EstWi2), "-23.6936");
-    EXPECT_EQ(Text(form->TabM2->EStLi3), " 12.0000");
-    EXPECT_EQ(Text(form->TabM2->EstWi3), "  4.9703");
-    EXPECT_EQ(Text(form->TabM3->Es1), " -59.000");
-    EXPECT_EQ(Text(form->TabM3->Et1), "  8.0000");
-    EXPECT_EQ(Text(form->TabM3->Emu), "-13.0000");
-    EXPECT_EQ(Text(form->TabM3->Es2), "  38.500");
-    EXPECT_EQ(Text(form->TabM3->Et3), " 12.0000");
-    EXPECT_EQ(Text(form->TabM1->Edit1), "  12.000");
+    EXPECT_EQ(Text(Field("EZeit1")), "  6.0000");
+    EXPECT_EQ(Text(Field("EStLi1")), "  6.0000");
+    EXPECT_EQ(Text(Field("EWi1")), "-59.5827");
+    EXPECT_EQ(Text(Field("EstWi2")), "-23.6936");
+    EXPECT_EQ(Text(Field("EStLi3")), " 12.0000");
+    EXPECT_EQ(Text(Field("EstWi3")), "  4.9703");
+    EXPECT_EQ(Text(Field("Es1")), " -59.000");
+    EXPECT_EQ(Text(Field("Et1")), "  8.0000");
+    EXPECT_EQ(Text(Field("Emu")), "-13.0000");
+    EXPECT_EQ(Text(Field("Es2")), "  38.500");
+    EXPECT_EQ(Text(Field("Et3")), " 12.0000");
+    EXPECT_EQ(Text(Field("Edit1")), "  12.000");
 
-    EXPECT_EQ(form->PanB3->currentWidget(), form->TabM2);
-    EXPECT_EQ(form->PanB3->indexOf(form->TabM4), 0);
-    EXPECT_EQ(form->PanB3->indexOf(form->TabM3), 3);
-    EXPECT_EQ(form->TabM4->cStart->currentText(), " 3:00");
-    EXPECT_EQ(form->TabM4->cEnd->currentText(), "23:00");
-    EXPECT_EQ(form->TabM4->cStart->count(), 23);
-    EXPECT_EQ(form->TabM4->cStart->itemText(0), " 1:00");
-    EXPECT_EQ(form->TabM4->cLinPst->currentText(), "15 min");
-    EXPECT_EQ(form->TabM4->Rg4->ItemIndex(), 1);
-    EXPECT_FALSE(form->TabM4->ChBLKorr->isChecked());
-    EXPECT_TRUE(form->TabM4->PLang2->isHidden());
+    EXPECT_EQ(Pages()->currentWidget(), form->TabM2);
+    EXPECT_EQ(Pages()->indexOf(form->TabM4), 0);
+    EXPECT_EQ(Pages()->indexOf(form->TabM3), 3);
+    EXPECT_EQ(Choice("cStart")->currentText(), " 3:00");
+    EXPECT_EQ(Choice("cEnd")->currentText(), "23:00");
+    EXPECT_EQ(Choice("cStart")->count(), 23);
+    EXPECT_EQ(Choice("cStart")->itemText(0), " 1:00");
+    EXPECT_EQ(Choice("cLinPst")->currentText(), "15 min");
+    EXPECT_EQ(Find<RadioGroup>("Rg4")->ItemIndex(), 1);
+    EXPECT_FALSE(CheckBox("ChBLKorr")->isChecked());
+    EXPECT_TRUE(Find<QFrame>("PLang2")->isHidden());
 
-    EXPECT_FALSE(form->TabM4->BitBtnDruck->isEnabled());
-    EXPECT_FALSE(form->PrintResult1->isEnabled());
-    EXPECT_EQ(Text(form->TabM4->Lvon), " ----");
-    EXPECT_TRUE(form->TabM4->Memo1->toPlainText().isEmpty());
+    EXPECT_FALSE(Button("BitBtnDruck")->isEnabled());
+    EXPECT_FALSE(Action("PrintResult1")->isEnabled());
+    EXPECT_EQ(Text(Label("Lvon")), " ----");
+    EXPECT_TRUE(Find<QPlainTextEdit>("Memo1")->toPlainText().isEmpty());
     EXPECT_EQ(Cell(0, 0), "");
     EXPECT_EQ(Cell(1, 1), "");
-    for (QLabel* result : {form->TabM1->L1Decl, form->TabM2->EDecl, form->TabM3->LDecl, form->TabM3->LSub})
+    for (QLabel* result : {Label("L1Decl"), Label("EDecl"), Label("LDecl"), Label("LSub")})
         EXPECT_TRUE(result->text().isEmpty());
-    EXPECT_TRUE(form->pAbout->isHidden());
+    EXPECT_TRUE(About()->isHidden());
     EXPECT_TRUE(form->State.MessagesEnabled);
     EXPECT_EQ(form->windowTitle(), "  Gnolvane, vers. 1.08");
-    EXPECT_EQ(Text(form->pAbout->Lhlp), "  Gnolvane, vers. 1.08");
+    EXPECT_EQ(Text(Label("Lhlp")), "  Gnolvane, vers. 1.08");
 }
 
 TEST_F(WindowTest, GridHasElevenColumnsAndFortySevenRows)
 {
-    EXPECT_EQ(form->TabM4->StrGrWinkel->columnCount(), 11);
-    EXPECT_EQ(form->TabM4->StrGrWinkel->RowCount(), 47);
+    EXPECT_EQ(AngleTable()->columnCount(), 11);
+    EXPECT_EQ(AngleTable()->RowCount(), 47);
     const int widths[] = {84, 84, 3, 84, 84, 3, 84, 84, 2, 84, 84};
     for (int column = 0; column < 11; ++column)
-        EXPECT_EQ(form->TabM4->StrGrWinkel->columnWidth(column), widths[column]) << column;
-    EXPECT_EQ(form->TabM4->StrGrWinkel->focusPolicy() & Qt::TabFocus, 0);
+        EXPECT_EQ(AngleTable()->columnWidth(column), widths[column]) << column;
+    EXPECT_EQ(AngleTable()->focusPolicy() & Qt::TabFocus, 0);
 }
 
 TEST_F(WindowTest, KeyFilterLetsThroughOnlyWhatANumberCanHold)
 {
-    QLineEdit* field = form->TabM1->EZeit1;
+    QLineEdit* field = Field("EZeit1");
     ShowPage(form->TabM1);
     field->clear();
     field->setFocus();
@@ -104,10 +104,11 @@ TEST_F(WindowTest, KeyFilterLetsThroughOnlyWhatANumberCanHold)
 TEST_F(WindowTest, PasteIsDropped)
 {
     QApplication::clipboard()->setText("abc");
-    form->TabM1->EWi1->setText("1");
-    form->TabM1->EWi1->setFocus();
-    QTest::keyClick(form->TabM1->EWi1, Qt::Key_V, Qt::ControlModifier);
-    EXPECT_EQ(Text(form->TabM1->EWi1), "1");
+    QLineEdit* field = Field("EWi1");
+    field->setText("1");
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(Text(field), "1");
 }
 
 TEST_F(WindowTest, EnterMovesToTheNextFieldAndChecksTheOneLeft)
@@ -115,26 +116,27 @@ TEST_F(WindowTest, EnterMovesToTheNextFieldAndChecksTheOneLeft)
     ShowPage(form->TabM1);
     form->activateWindow();
     QApplication::setActiveWindow(form.get());
-    form->TabM1->EZeit1->setFocus();
-    ASSERT_TRUE(form->TabM1->EZeit1->hasFocus());
-    form->TabM1->EZeit1->setText("24");
-    QTest::keyClick(form->TabM1->EZeit1, Qt::Key_Return);
-    EXPECT_FALSE(form->TabM1->EZeit1->hasFocus() && messages.empty());
+    QLineEdit* field = Field("EZeit1");
+    field->setFocus();
+    ASSERT_TRUE(field->hasFocus());
+    field->setText("24");
+    QTest::keyClick(field, Qt::Key_Return);
+    EXPECT_FALSE(field->hasFocus() && messages.empty());
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, GeneralText(20));
-    EXPECT_EQ(Text(form->TabM1->EZeit1), "6.000");
-    EXPECT_TRUE(form->TabM1->EZeit1->hasFocus()) << "a rejected entry takes the focus back";
+    EXPECT_EQ(Text(field), "6.000");
+    EXPECT_TRUE(field->hasFocus()) << "a rejected entry takes the focus back";
 }
 
 TEST_F(WindowTest, TabOrderOfTheHourLinePage)
 {
     ShowPage(form->TabM4);
     QApplication::setActiveWindow(form.get());
-    form->TabM4->ChBLKorr->setChecked(true);
-    QWidget* expected[] = {form->TabM4->EdLat, form->TabM4->EdLong, form->TabM4->EdZon, form->TabM4->cStart, form->TabM4->cEnd,
-                           form->TabM4->cLinPst, form->TabM4->EdDekl, form->TabM4->BitBtnMeasure, form->TabM4->EdInkl,
-                           form->TabM4->BitBtnCalc};
-    form->TabM4->ChBLKorr->setFocus();
+    CheckBox("ChBLKorr")->setChecked(true);
+    QWidget* expected[] = {Field("EdLat"), Field("EdLong"), Field("EdZon"), Choice("cStart"), Choice("cEnd"),
+                           Choice("cLinPst"), Field("EdDekl"), Button("BitBtnMeasure"), Field("EdInkl"),
+                           Button("BitBtnCalc")};
+    CheckBox("ChBLKorr")->setFocus();
     for (QWidget* next : expected) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next)
@@ -174,50 +176,50 @@ INSTANTIATE_TEST_SUITE_P(Screens, PlacementTest,
 
 TEST_F(WindowTest, NoonLineOfTheThreeLinePageMovesToTheFirstPlace)
 {
-    form->TabM2->EStLi2->setText("12");
-    form->TabM2->EStLiExit(form->TabM2->EStLi2);
-    form->TabM2->EstWi2->setText("0");
-    form->TabM2->EStLiExit(form->TabM2->EstWi2);
+    Field("EStLi2")->setText("12");
+    form->TabM2->EStLiExit(Field("EStLi2"));
+    Field("EstWi2")->setText("0");
+    form->TabM2->EStLiExit(Field("EstWi2"));
     ShowPage(form->TabM1);
     ShowPage(form->TabM2);
     EXPECT_EQ(form->State.DialData.T1, 12);
     EXPECT_EQ(form->State.DialData.A1, 0);
     EXPECT_EQ(form->State.DialData.T2, 6);
     EXPECT_EQ(form->State.DialData.A2, -59.5827);
-    EXPECT_EQ(Text(form->TabM2->EStLi1), " 12.0000");
-    EXPECT_EQ(Text(form->TabM2->EstWi1), "  0.0000");
-    EXPECT_EQ(Text(form->TabM2->EStLi2), "  6.0000");
-    EXPECT_EQ(Text(form->TabM1->EZeit2), "  6.0000");
+    EXPECT_EQ(Text(Field("EStLi1")), " 12.0000");
+    EXPECT_EQ(Text(Field("EstWi1")), "  0.0000");
+    EXPECT_EQ(Text(Field("EStLi2")), "  6.0000");
+    EXPECT_EQ(Text(Field("EZeit2")), "  6.0000");
 }
 
 TEST_F(WindowTest, PrintingFollowsTheResultOfTheShownPage)
 {
     ShowPage(form->TabM4);
-    EXPECT_FALSE(form->PrintResult1->isEnabled());
+    EXPECT_FALSE(Action("PrintResult1")->isEnabled());
     form->TabM4->BitBtnCalculate();
     ShowPage(form->TabM1);
-    EXPECT_FALSE(form->PrintResult1->isEnabled());
+    EXPECT_FALSE(Action("PrintResult1")->isEnabled());
     ShowPage(form->TabM4);
-    EXPECT_TRUE(form->PrintResult1->isEnabled());
+    EXPECT_TRUE(Action("PrintResult1")->isEnabled());
 }
 
 TEST_F(WindowTest, QuitClosesTheWindow)
 {
     ASSERT_TRUE(form->isVisible());
-    form->Quit1->trigger();
+    Action("Quit1")->trigger();
     EXPECT_FALSE(form->isVisible());
 }
 
 TEST_F(WindowTest, MenuShortcutsAndSeparators)
 {
-    EXPECT_EQ(form->Quit1->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
-    EXPECT_EQ(form->Help1->shortcut(), QKeySequence(Qt::Key_F1));
-    EXPECT_EQ(form->English1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
-    EXPECT_EQ(form->GErman1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
-    EXPECT_TRUE(form->N1->isSeparator());
-    EXPECT_TRUE(form->N2->isSeparator());
-    EXPECT_TRUE(form->English1->isChecked());
-    EXPECT_FALSE(form->GErman1->isChecked());
+    EXPECT_EQ(Action("Quit1")->shortcut(), QKeySequence(Qt::ALT | Qt::Key_X));
+    EXPECT_EQ(Action("Help1")->shortcut(), QKeySequence(Qt::Key_F1));
+    EXPECT_EQ(Action("English1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_E));
+    EXPECT_EQ(Action("GErman1")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_D));
+    EXPECT_TRUE(Action("N1")->isSeparator());
+    EXPECT_TRUE(Action("N2")->isSeparator());
+    EXPECT_TRUE(Action("English1")->isChecked());
+    EXPECT_FALSE(Action("GErman1")->isChecked());
 }
 
 TEST_F(WindowTest, GuardReportsAFloatingPointFaultAndTheWindowGoesOn)
@@ -235,13 +237,13 @@ TEST_F(WindowTest, PicturesAreShownInTheirPanels)
     for (QWidget* page : std::initializer_list<QWidget*>{form->TabM1, form->TabM3, form->TabM2})
         ShowPage(page);
     QApplication::processEvents();
-    ASSERT_FALSE(form->TabM1->Image1->pixmap().isNull());
-    EXPECT_EQ(form->TabM1->Image1->pixmap().size(), QSize(445, 352));
-    EXPECT_EQ(form->TabM2->Image2->pixmap().size(), QSize(450, 280));
-    EXPECT_EQ(form->TabM3->Image3->pixmap().size(), QSize(390, 291));
-    EXPECT_EQ(form->TabM1->PanB1->size(), QSize(445, 352));
-    EXPECT_EQ(form->TabM2->PanB2->size(), QSize(450, 280));
-    EXPECT_EQ(form->TabM3->Panel5->size(), QSize(390, 311));
+    ASSERT_FALSE(Label("Image1")->pixmap().isNull());
+    EXPECT_EQ(Label("Image1")->pixmap().size(), QSize(445, 352));
+    EXPECT_EQ(Label("Image2")->pixmap().size(), QSize(450, 280));
+    EXPECT_EQ(Label("Image3")->pixmap().size(), QSize(390, 291));
+    EXPECT_EQ(Find<QFrame>("PanB1")->size(), QSize(445, 352));
+    EXPECT_EQ(Find<QFrame>("PanB2")->size(), QSize(450, 280));
+    EXPECT_EQ(Find<QFrame>("Panel5")->size(), QSize(390, 311));
 }
 
 TEST(FormPictures, ADamagedPictureIsSkippedWithThoseAfterIt)
@@ -256,11 +258,11 @@ TEST(FormPictures, ADamagedPictureIsSkippedWithThoseAfterIt)
         form.show();
         // Each page decodes its picture when it is first shown.
         for (QWidget* page : std::initializer_list<QWidget*>{form.TabM1, form.TabM2, form.TabM3})
-            form.PanB3->setCurrentWidget(page);
+            Control<QTabWidget>(form, "PanB3")->setCurrentWidget(page);
         QApplication::processEvents();
-        EXPECT_FALSE(form.TabM1->Image1->pixmap().isNull());
-        EXPECT_TRUE(form.TabM2->Image2->pixmap().isNull());
-        EXPECT_TRUE(form.TabM3->Image3->pixmap().isNull());
+        EXPECT_FALSE(Control<QLabel>(form, "Image1")->pixmap().isNull());
+        EXPECT_TRUE(Control<QLabel>(form, "Image2")->pixmap().isNull());
+        EXPECT_TRUE(Control<QLabel>(form, "Image3")->pixmap().isNull());
     }
     TForm1::ReadPicture = original;
     SetMessageDisplay(previous);

@@ -30,15 +30,16 @@ void Save(QWidget& window, const QString& folder, const QString& name)
 
 void Type(WallMeasureWindow& window, int row, const QStringList& cells)
 {
+    QTableWidget* table = Control<QTableWidget>(window, "MeasReadings");
     for (int column = 0; column < cells.size(); ++column) {
-        window.MeasReadings->setCurrentCell(row, column);
-        window.MeasReadings->item(row, column)->setText(cells[column]);
+        table->setCurrentCell(row, column);
+        table->item(row, column)->setText(cells[column]);
     }
 }
 
 void Choose(WallMeasureWindow& window, ShadowMethod method)
 {
-    window.MeasMethod->setCurrentIndex(static_cast<int>(method));
+    Control<QComboBox>(window, "MeasMethod")->setCurrentIndex(static_cast<int>(method));
     window.MethodChosen();
 }
 
@@ -55,28 +56,31 @@ int main(int argc, char** argv)
     TForm1 form;
     form.show();
     QApplication::processEvents();
-    form.PanB3->setCurrentWidget(form.TabM4);
-    form.TabM4->EdLat->setText("47.99");
-    form.TabM4->EdExit4(form.TabM4->EdLat);
-    form.TabM4->EdLong->setText("-7.85");
-    form.TabM4->EdExit4(form.TabM4->EdLong);
+    Control<QTabWidget>(form, "PanB3")->setCurrentWidget(form.TabM4);
+    for (const auto& [name, value] : {std::pair{"EdLat", "47.99"}, std::pair{"EdLong", "-7.85"}}) {
+        QLineEdit* field = Control<QLineEdit>(form, name);
+        field->setText(value);
+        form.TabM4->EdExit4(field);
+    }
     form.TabM4->BitBtnCalculate();
     Save(form, folder, "hour_line_page");
 
     form.TabM4->BitBtnMeasureClick();
-    WallMeasureWindow& window = *form.TabM4->MeasureWindow;
-    window.MeasUtcOffset->setText("2");
-    window.FieldExit(window.MeasUtcOffset);
+    WallMeasureWindow& window = *Control<WallMeasureWindow>(form, "WallMeasureWindow");
+    QTableWidget* table = Control<QTableWidget>(window, "MeasReadings");
+    QLineEdit* utcOffset = Control<QLineEdit>(window, "MeasUtcOffset");
+    utcOffset->setText("2");
+    window.FieldExit(utcOffset);
     const char* const readings[][2] = {
         {"10:30:00", "-52.9"}, {"11:00:00", "-44.8"}, {"11:30:00", "-35.8"}, {"12:00:00", "-24.9"}, {"12:30:00", "-7.9"}};
     int row = 0;
     for (const auto& reading : readings)
         Type(window, row++, {"2025-05-12", reading[0], reading[1]});
-    window.MeasReadings->setCurrentCell(1, 1);
+    table->setCurrentCell(1, 1);
     Save(window, folder, "board_en");
-    form.GErman1->trigger();
+    Control<QAction>(form, "GErman1")->trigger();
     Save(window, folder, "board_de");
-    form.English1->trigger();
+    Control<QAction>(form, "English1")->trigger();
 
     SetPrinterDialogRunner([&](QWidget*, QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
@@ -92,11 +96,12 @@ int main(int argc, char** argv)
     Save(window, folder, "bad_reading_en");
 
     Choose(window, ShadowMethod::Rod);
-    window.MeasRodLength->setText("200");
-    window.FieldExit(window.MeasRodLength);
-    for (int r = window.MeasReadings->rowCount() - 1; r >= 0; --r)
-        window.MeasReadings->removeRow(r);
-    window.MeasReadings->insertRow(0);
+    QLineEdit* rodLength = Control<QLineEdit>(window, "MeasRodLength");
+    rodLength->setText("200");
+    window.FieldExit(rodLength);
+    for (int r = table->rowCount() - 1; r >= 0; --r)
+        table->removeRow(r);
+    table->insertRow(0);
     window.Recalculate();
     Type(window, 0, {"2025-05-12", "13:00:00", "2.3", "-344.3"});
     Type(window, 1, {"2025-05-12", "14:00:00", "111.0", "-387.9"});

@@ -60,8 +60,8 @@ protected:
     {
         WindowTest::SetUp();
         ShowPage(form->TabM4);
-        Enter(form->TabM4->EdLat, Latitude);
-        Enter(form->TabM4->EdLong, Longitude);
+        Enter(Field("EdLat"), Latitude);
+        Enter(Field("EdLong"), Longitude);
         messages.clear();
     }
 
@@ -79,13 +79,12 @@ protected:
 
     WallMeasureWindow& Open()
     {
-        form->TabM4->BitBtnMeasure->click();
+        Button("BitBtnMeasure")->click();
         QApplication::processEvents();
-        EXPECT_FALSE(form->TabM4->MeasureWindow.isNull());
-        return *form->TabM4->MeasureWindow;
+        return *Find<WallMeasureWindow>("WallMeasureWindow");
     }
 
-    static QTableWidget& Table(WallMeasureWindow& window) { return *window.MeasReadings; }
+    static QTableWidget& Table(WallMeasureWindow& window) { return *Control<QTableWidget>(window, "MeasReadings"); }
 
     // Types into a cell as the table's editor does when the user leaves it.
     static void Type(WallMeasureWindow& window, int row, int column, const QString& text)
@@ -119,12 +118,13 @@ protected:
 
     static void ChooseMethod(WallMeasureWindow& window, ShadowMethod method)
     {
-        window.MeasMethod->setCurrentIndex(static_cast<int>(method));
+        Control<QComboBox>(window, "MeasMethod")->setCurrentIndex(static_cast<int>(method));
         window.MethodChosen();
     }
 
-    static void SetField(WallMeasureWindow& window, QLineEdit* field, const QString& text)
+    static void SetField(WallMeasureWindow& window, const char* name, const QString& text)
     {
+        QLineEdit* field = Control<QLineEdit>(window, name);
         field->setText(text);
         window.FieldExit(field);
     }
@@ -142,7 +142,7 @@ protected:
     std::vector<std::string> GridCells() const
     {
         std::vector<std::string> cells;
-        for (int row = 1; row < form->TabM4->StrGrWinkel->RowCount(); ++row)
+        for (int row = 1; row < AngleTable()->RowCount(); ++row)
             for (int column = 0; column < 11; ++column)
                 cells.push_back(WindowTest::Cell(column, row));
         return cells;
@@ -152,12 +152,10 @@ protected:
 TEST_F(WallMeasureTest, ButtonBesideTheDeclinationFieldOpensTheWindowWithThePagesPlace)
 {
     QApplication::processEvents();  // the page laid out as shown
-    QPushButton* button = form->TabM4->BitBtnMeasure;
-    ASSERT_NE(button, nullptr);
-    EXPECT_EQ(button->objectName(), "BitBtnMeasure");
+    QPushButton* button = Button("BitBtnMeasure");
     EXPECT_EQ(button->text(), "Measure...");
     EXPECT_FALSE(button->toolTip().isEmpty());
-    const QRect field = form->TabM4->EdDekl->geometry();
+    const QRect field = Field("EdDekl")->geometry();
     EXPECT_TRUE(button->geometry().contains(button->geometry().center().x(), field.center().y()))
         << "on the field's line";
     EXPECT_GE(button->x(), field.right());
@@ -168,29 +166,28 @@ TEST_F(WallMeasureTest, ButtonBesideTheDeclinationFieldOpensTheWindowWithThePage
     EXPECT_EQ(window.parentWidget(), form->TabM4);
     EXPECT_EQ(window.windowTitle(), "Measuring the wall's declination with the sun");
     EXPECT_EQ(window.property("HelpContext").toInt(), IDH_WALL_MEASURE);
-    EXPECT_EQ(window.MeasLat->text(), "47.99");
-    EXPECT_EQ(window.MeasLong->text(), "-7.85");
-    EXPECT_EQ(window.MeasUtcOffset->text(), "1") << "the zone meridian -15 in winter time";
-    EXPECT_EQ(window.MeasMethod->count(), 3);
-    EXPECT_EQ(window.MeasMethod->currentText(), "Board with a pin");
+    EXPECT_EQ(Field("MeasLat")->text(), "47.99");
+    EXPECT_EQ(Field("MeasLong")->text(), "-7.85");
+    EXPECT_EQ(Field("MeasUtcOffset")->text(), "1") << "the zone meridian -15 in winter time";
+    EXPECT_EQ(Choice("MeasMethod")->count(), 3);
+    EXPECT_EQ(Choice("MeasMethod")->currentText(), "Board with a pin");
     EXPECT_EQ(Table(window).rowCount(), 1);
-    EXPECT_FALSE(window.MeasApply->isEnabled());
-    EXPECT_EQ(window.MeasDeclination->text(), "no usable reading yet");
-    for (QWidget* control : std::initializer_list<QWidget*>{window.MeasLat, window.MeasLong, window.MeasUtcOffset,
-                                                            window.MeasMethod, window.MeasRodLength, window.MeasReadings,
-                                                            window.MeasApply, window.MeasPrint, window.MeasHelp})
-        EXPECT_FALSE(control->toolTip().isEmpty()) << control->objectName().toStdString();
+    EXPECT_FALSE(Button("MeasApply")->isEnabled());
+    EXPECT_EQ(Label("MeasDeclination")->text(), "no usable reading yet");
+    for (const char* control : {"MeasLat", "MeasLong", "MeasUtcOffset", "MeasMethod", "MeasRodLength", "MeasReadings",
+                                "MeasApply", "MeasPrint", "MeasHelp"})
+        EXPECT_FALSE(Find<QWidget>(control)->toolTip().isEmpty()) << control;
     // The rod's length and lean belong to the rod alone.
-    EXPECT_FALSE(window.MeasRodLength->isVisible());
-    EXPECT_FALSE(window.MeasLean->isVisible());
+    EXPECT_FALSE(Field("MeasRodLength")->isVisible());
+    EXPECT_FALSE(Label("MeasLean")->isVisible());
     EXPECT_TRUE(Table(window).isColumnHidden(ColValue2));
-    EXPECT_EQ(window.MeasPicture->Method(), ShadowMethod::Board);
+    EXPECT_EQ(Find<MethodSketch>("MeasPicture")->Method(), ShadowMethod::Board);
 }
 
 TEST_F(WallMeasureTest, EnteringReadingsGrowsTheTableAndGivesTheWall)
 {
     WallMeasureWindow& window = Open();
-    SetField(window, window.MeasUtcOffset, "2");
+    SetField(window, "MeasUtcOffset", "2");
 
     // The first row typed key by key into the cells' editors.
     QTableWidget& table = Table(window);
@@ -212,8 +209,8 @@ TEST_F(WallMeasureTest, EnteringReadingsGrowsTheTableAndGivesTheWall)
     EXPECT_EQ(Cell(window, 0, ColValue1), first[2].toStdString());
     EXPECT_EQ(Cell(window, 0, ColAzimuth), TwoDecimals(Azimuth("10:00:00")));
     EXPECT_EQ(Cell(window, 0, ColDeclination), "-25.90");
-    EXPECT_EQ(window.MeasDeclination->text(), "-25.90 deg   (readings used: 1 of 1)");
-    EXPECT_TRUE(window.MeasApply->isEnabled());
+    EXPECT_EQ(Label("MeasDeclination")->text(), "-25.90 deg   (readings used: 1 of 1)");
+    EXPECT_TRUE(Button("MeasApply")->isEnabled());
 
     const char* times[] = {"10:20:00", "10:40:00", "11:00:00"};
     const double errors[] = {0.1, -0.05, 0.05};
@@ -221,7 +218,7 @@ TEST_F(WallMeasureTest, EnteringReadingsGrowsTheTableAndGivesTheWall)
         TypeRow(window, row, Day, times[row - 1], Beta(-26, times[row - 1], errors[row - 1]));
     EXPECT_EQ(table.rowCount(), 5);
     EXPECT_EQ(window.Survey().Readings.size(), 4u);
-    EXPECT_EQ(window.MeasDeclination->text(), "-26.00 ± 0.09 deg   (readings used: 4 of 4)");
+    EXPECT_EQ(Label("MeasDeclination")->text(), "-26.00 ± 0.09 deg   (readings used: 4 of 4)");
     EXPECT_TRUE(messages.empty());
     for (int row = 0; row < 4; ++row) {
         EXPECT_EQ(Cell(window, row, ColNote), "");
@@ -230,11 +227,11 @@ TEST_F(WallMeasureTest, EnteringReadingsGrowsTheTableAndGivesTheWall)
 
     // The sun of the row the user is on.
     table.setCurrentCell(2, ColTime);
-    const std::string sun = window.MeasSun->text().toStdString();
+    const std::string sun = Label("MeasSun")->text().toStdString();
     EXPECT_EQ(sun.rfind("Reading 3: azimuth " + TwoDecimals(Azimuth("10:40:00")) + " deg, altitude ", 0), 0u) << sun;
     EXPECT_NE(sun.find("with refraction"), std::string::npos);
     table.setCurrentCell(4, ColDate);
-    EXPECT_EQ(window.MeasSun->text(), "none (select a row with a valid date and clock time)");
+    EXPECT_EQ(Label("MeasSun")->text(), "none (select a row with a valid date and clock time)");
 
     // A half-typed row is no reading yet.
     Type(window, 4, ColDate, Day);
@@ -252,7 +249,7 @@ TEST_F(WallMeasureTest, EnteringReadingsGrowsTheTableAndGivesTheWall)
 TEST_F(WallMeasureTest, OutlierIsMarkedAndLeftOutOfTheMean)
 {
     WallMeasureWindow& window = Open();
-    SetField(window, window.MeasUtcOffset, "2");
+    SetField(window, "MeasUtcOffset", "2");
     FourReadings(window, -26);
     TypeRow(window, 4, Day, "11:20:00", Beta(-26, "11:20:00", 3));  // a shadow marked 3 degrees off
 
@@ -261,45 +258,45 @@ TEST_F(WallMeasureTest, OutlierIsMarkedAndLeftOutOfTheMean)
     EXPECT_EQ(Background(window, 4, ColDate), QColor(0xff, 0xe8, 0xa8));
     EXPECT_EQ(Background(window, 4, ColNote), QColor(0xff, 0xe8, 0xa8));
     EXPECT_NE(Background(window, 3, ColDate), QColor(0xff, 0xe8, 0xa8));
-    EXPECT_EQ(window.MeasDeclination->text(), "-26.00 ± 0.09 deg   (readings used: 4 of 5)");
+    EXPECT_EQ(Label("MeasDeclination")->text(), "-26.00 ± 0.09 deg   (readings used: 4 of 5)");
     EXPECT_TRUE(messages.empty()) << "an outlier is no typing error";
     EXPECT_TRUE(window.Measurement().Readings[4].Outlier);
 }
 
 TEST_F(WallMeasureTest, ApplyTypesTheRoundedMeanIntoTheDeclinationFieldAndRecalculates)
 {
-    Enter(form->TabM4->EdDekl, 10);
+    Enter(Field("EdDekl"), 10);
     const std::vector<std::string> before = GridCells();
     WallMeasureWindow& window = Open();
-    SetField(window, window.MeasUtcOffset, "2");
+    SetField(window, "MeasUtcOffset", "2");
     FourReadings(window, -26.037);
-    ASSERT_TRUE(window.MeasApply->isEnabled());
+    ASSERT_TRUE(Button("MeasApply")->isEnabled());
 
-    window.MeasApply->click();
-    EXPECT_EQ(Text(form->TabM4->EdDekl), "-26.0400");
+    Button("MeasApply")->click();
+    EXPECT_EQ(Text(Field("EdDekl")), "-26.0400");
     EXPECT_DOUBLE_EQ(form->State.DialData.Declination, -26.04);
     const std::vector<std::string> applied = GridCells();
     EXPECT_NE(applied, before);
     EXPECT_TRUE(messages.empty());
 
     // The same as typing the number by hand.
-    Enter(form->TabM4->EdDekl, 10);
-    form->TabM4->EdDekl->setText("-26.04");
-    form->TabM4->EdExit4(form->TabM4->EdDekl);
+    Enter(Field("EdDekl"), 10);
+    Field("EdDekl")->setText("-26.04");
+    form->TabM4->EdExit4(Field("EdDekl"));
     EXPECT_EQ(GridCells(), applied);
 }
 
 TEST_F(WallMeasureTest, RodGivesTheWallAndItsLean)
 {
     WallMeasureWindow& window = Open();
-    SetField(window, window.MeasUtcOffset, "2");
+    SetField(window, "MeasUtcOffset", "2");
     ChooseMethod(window, ShadowMethod::Rod);
-    EXPECT_TRUE(window.MeasRodLength->isVisible());
+    EXPECT_TRUE(Field("MeasRodLength")->isVisible());
     EXPECT_FALSE(Table(window).isColumnHidden(ColValue2));
     EXPECT_FALSE(Table(window).isColumnHidden(ColLean));
-    EXPECT_EQ(window.MeasPicture->Method(), ShadowMethod::Rod);
+    EXPECT_EQ(Find<MethodSketch>("MeasPicture")->Method(), ShadowMethod::Rod);
     EXPECT_EQ(Table(window).horizontalHeaderItem(ColValue1)->text(), "x (mm)\n+ to the right");
-    SetField(window, window.MeasRodLength, "150");
+    SetField(window, "MeasRodLength", "150");
 
     // Shadows of a rod on a vertical wall of declination -26: the ray against
     // the sun's direction from the tip to the wall.
@@ -314,17 +311,17 @@ TEST_F(WallMeasureTest, RodGivesTheWallAndItsLean)
         const double y = -150 * std::sin(altitude) / out;
         TypeRow(window, row, Day, times[row], QString::number(x, 'f', 2), QString::number(y, 'f', 2));
     }
-    EXPECT_EQ(window.MeasDeclination->text().left(6), "-26.00");
+    EXPECT_EQ(Label("MeasDeclination")->text().left(6), "-26.00");
     EXPECT_EQ(Cell(window, 1, ColLean), "0.00");
-    EXPECT_TRUE(window.MeasLean->isVisible());
-    EXPECT_TRUE(window.MeasLean->text().contains("vertical (inclination 90.00 deg)")) << window.MeasLean->text().toStdString();
+    EXPECT_TRUE(Label("MeasLean")->isVisible());
+    EXPECT_TRUE(Label("MeasLean")->text().contains("vertical (inclination 90.00 deg)")) << Label("MeasLean")->text().toStdString();
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(WallMeasureTest, FollowsTheLanguageSwitch)
 {
     WallMeasureWindow& window = Open();
-    SetField(window, window.MeasUtcOffset, "2");
+    SetField(window, "MeasUtcOffset", "2");
     FourReadings(window, -26);
     TypeRow(window, 4, Day, "11:20:00", Beta(-26, "11:20:00", 3));
     struct Expected {
@@ -332,10 +329,10 @@ TEST_F(WallMeasureTest, FollowsTheLanguageSwitch)
         const char* Title, *Button, *Apply, *Method, *Result, *Note, *Heading;
     };
     const Expected languages[] = {
-        {form->GErman1, "Wandabweichung mit der Sonne messen", "Messen...", "Diese Abweichung übernehmen",
+        {Action("GErman1"), "Wandabweichung mit der Sonne messen", "Messen...", "Diese Abweichung übernehmen",
          "Brett mit Stift", "-26.00 ± 0.09 Grad   (verwendete Messungen: 4 von 5)", "Ausreißer, nicht verwendet",
          "Datum\nJJJJ-MM-TT"},
-        {form->English1, "Measuring the wall's declination with the sun", "Measure...", "Use this declination",
+        {Action("English1"), "Measuring the wall's declination with the sun", "Measure...", "Use this declination",
          "Board with a pin", "-26.00 ± 0.09 deg   (readings used: 4 of 5)", "outlier, not used",
          "Date\nYYYY-MM-DD"},
     };
@@ -343,19 +340,19 @@ TEST_F(WallMeasureTest, FollowsTheLanguageSwitch)
         language.Item->trigger();
         SCOPED_TRACE(language.Title);
         EXPECT_EQ(window.windowTitle(), QString::fromUtf8(language.Title));
-        EXPECT_EQ(form->TabM4->BitBtnMeasure->text(), QString::fromUtf8(language.Button));
-        EXPECT_EQ(window.MeasApply->text(), QString::fromUtf8(language.Apply));
-        EXPECT_EQ(window.MeasMethod->currentText(), QString::fromUtf8(language.Method));
-        EXPECT_EQ(window.MeasDeclination->text(), QString::fromUtf8(language.Result));
+        EXPECT_EQ(Button("BitBtnMeasure")->text(), QString::fromUtf8(language.Button));
+        EXPECT_EQ(Button("MeasApply")->text(), QString::fromUtf8(language.Apply));
+        EXPECT_EQ(Choice("MeasMethod")->currentText(), QString::fromUtf8(language.Method));
+        EXPECT_EQ(Label("MeasDeclination")->text(), QString::fromUtf8(language.Result));
         EXPECT_EQ(Cell(window, 4, ColNote), language.Note);
         EXPECT_EQ(Table(window).horizontalHeaderItem(ColDate)->text(), QString::fromUtf8(language.Heading));
-        EXPECT_EQ(window.MeasReadings->accessibleName().isEmpty(), false);
+        EXPECT_EQ(Find<QTableWidget>("MeasReadings")->accessibleName().isEmpty(), false);
     }
 }
 
 struct FieldCase {
     const char* Name;
-    QLineEdit* WallMeasureWindow::*Field;
+    const char* Field;  // its object name
     const char* Typed;
     const char* MessageStart;
     const char* Note;  // of every reading while the field is wrong
@@ -364,35 +361,35 @@ struct FieldCase {
 TEST_F(WallMeasureTest, BadFieldsAreReportedAndKeptForCorrection)
 {
     const FieldCase cases[] = {
-        {"latitude 95", &WallMeasureWindow::MeasLat, "95", "Latitude: please enter", "latitude or longitude invalid"},
-        {"latitude 90", &WallMeasureWindow::MeasLat, "90", "Latitude: please enter", "latitude or longitude invalid"},
-        {"latitude typo", &WallMeasureWindow::MeasLat, "47-99", "Latitude: please enter", "latitude or longitude invalid"},
-        {"longitude", &WallMeasureWindow::MeasLong, "-181", "Longitude: please enter", "latitude or longitude invalid"},
-        {"offset not quarter", &WallMeasureWindow::MeasUtcOffset, "1.3", "Clock ahead of UTC: please", "offset from UTC invalid"},
-        {"offset empty", &WallMeasureWindow::MeasUtcOffset, "", "Clock ahead of UTC: please", "offset from UTC invalid"},
-        {"rod of 0", &WallMeasureWindow::MeasRodLength, "0", "Rod length: please enter", "rod length missing"},
+        {"latitude 95", "MeasLat", "95", "Latitude: please enter", "latitude or longitude invalid"},
+        {"latitude 90", "MeasLat", "90", "Latitude: please enter", "latitude or longitude invalid"},
+        {"latitude typo", "MeasLat", "47-99", "Latitude: please enter", "latitude or longitude invalid"},
+        {"longitude", "MeasLong", "-181", "Longitude: please enter", "latitude or longitude invalid"},
+        {"offset not quarter", "MeasUtcOffset", "1.3", "Clock ahead of UTC: please", "offset from UTC invalid"},
+        {"offset empty", "MeasUtcOffset", "", "Clock ahead of UTC: please", "offset from UTC invalid"},
+        {"rod of 0", "MeasRodLength", "0", "Rod length: please enter", "rod length missing"},
     };
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(c.Name);
         WallMeasureWindow& window = Open();
         ChooseMethod(window, std::string(c.Name) == "rod of 0" ? ShadowMethod::Rod : ShadowMethod::Board);
-        SetField(window, window.MeasUtcOffset, "2");
-        SetField(window, window.MeasRodLength, "100");
+        SetField(window, "MeasUtcOffset", "2");
+        SetField(window, "MeasRodLength", "100");
         TypeRow(window, 0, Day, "10:00", "20", "-100");
         ASSERT_EQ(Cell(window, 0, ColNote), "");
         messages.clear();
 
-        QLineEdit* field = window.*c.Field;
-        SetField(window, field, c.Typed);
+        const QLineEdit* field = Field(c.Field);
+        SetField(window, c.Field, c.Typed);
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text.rfind(c.MessageStart, 0), 0u) << messages[0].text;
         EXPECT_EQ(messages[0].caption, "Gnolvane - Error!");
         EXPECT_EQ(field->text(), c.Typed) << "what was typed stays";
         EXPECT_EQ(Cell(window, 0, ColNote), c.Note);
         EXPECT_EQ(Cell(window, 0, ColDeclination), "");
-        EXPECT_FALSE(window.MeasApply->isEnabled());
+        EXPECT_FALSE(Button("MeasApply")->isEnabled());
         window.close();
-        delete form->TabM4->MeasureWindow.data();
+        delete MeasureWindow();
         messages.clear();
     }
 }
@@ -431,9 +428,9 @@ TEST_F(WallMeasureTest, BadReadingsAreReportedOnceMarkedAndKept)
     for (const ReadingCase& c : cases) {
         SCOPED_TRACE(c.Name);
         WallMeasureWindow& window = Open();
-        SetField(window, window.MeasUtcOffset, "2");
+        SetField(window, "MeasUtcOffset", "2");
         ChooseMethod(window, c.Method);
-        SetField(window, window.MeasRodLength, "100");
+        SetField(window, "MeasRodLength", "100");
         // A good reading first, which the bad one must not spoil.
         TypeRow(window, 0, Day, "11:00", "0", "-100");
         messages.clear();
@@ -449,7 +446,7 @@ TEST_F(WallMeasureTest, BadReadingsAreReportedOnceMarkedAndKept)
         EXPECT_EQ(Cell(window, 1, ColDeclination), "");
         EXPECT_EQ(Background(window, 1, ColTime), QColor(0xff, 0xd6, 0xd0));
         EXPECT_EQ(window.Measurement().UsedCount, 1);
-        EXPECT_TRUE(window.MeasDeclination->text().endsWith("(readings used: 1 of 2)"));
+        EXPECT_TRUE(Label("MeasDeclination")->text().endsWith("(readings used: 1 of 2)"));
 
         // Touching the row again without mending it says nothing more.
         messages.clear();
@@ -457,7 +454,7 @@ TEST_F(WallMeasureTest, BadReadingsAreReportedOnceMarkedAndKept)
         EXPECT_EQ(Cell(window, 1, ColNote), c.Note);
         EXPECT_TRUE(messages.empty());
         window.close();
-        delete form->TabM4->MeasureWindow.data();
+        delete MeasureWindow();
         messages.clear();
     }
 }
@@ -466,11 +463,11 @@ TEST_F(WallMeasureTest, PrintsTheReadingsAndTheResult)
 {
     const PdfPrinter printer;
     WallMeasureWindow& window = Open();
-    SetField(window, window.MeasUtcOffset, "2");
+    SetField(window, "MeasUtcOffset", "2");
     FourReadings(window, -26);
     Type(window, 4, ColDate, Day);  // an unfinished row in between is not printed
     TypeRow(window, 5, Day, "11:20:00", Beta(-26, "11:20:00", 3));
-    window.MeasPrint->click();
+    Button("MeasPrint")->click();
 
     ASSERT_GE(window.ReportLines.size(), 9u);
     EXPECT_EQ(window.ReportLines[0], "Declination of the wall, measured with the sun");
@@ -484,8 +481,8 @@ TEST_F(WallMeasureTest, PrintsTheReadingsAndTheResult)
 
 TEST_F(WallMeasureTest, HelpShowsTheMeasuringPage)
 {
-    WallMeasureWindow& window = Open();
-    window.MeasHelp->click();
+    Open();
+    Button("MeasHelp")->click();
     EXPECT_TRUE(messages.empty()) << messages.front().text;
     EXPECT_EQ(CurrentHelpTopic(), "/en/wall_measure.html");
     HtmlHelpCloseAll();
@@ -495,14 +492,14 @@ TEST_F(WallMeasureTest, ClosingTheMainWindowTakesTheWindowAlongAndReopeningRerea
 {
     QPointer<WallMeasureWindow> window = &Open();
     EXPECT_FALSE(window->testAttribute(Qt::WA_QuitOnClose));
-    SetField(*window, window->MeasUtcOffset, "2");
+    SetField(*window, "MeasUtcOffset", "2");
     TypeRow(*window, 0, Day, "10:00", "20");
     window->close();
-    Enter(form->TabM4->EdLat, 50.5);
-    form->TabM4->BitBtnMeasure->click();
-    EXPECT_EQ(form->TabM4->MeasureWindow.data(), window.data()) << "reopening keeps the window and its readings";
-    EXPECT_EQ(window->MeasLat->text(), "50.5");
-    EXPECT_EQ(window->MeasUtcOffset->text(), "2") << "the clock as the user set it";
+    Enter(Field("EdLat"), 50.5);
+    Button("BitBtnMeasure")->click();
+    EXPECT_EQ(MeasureWindow(), window.data()) << "reopening keeps the window and its readings";
+    EXPECT_EQ(Field("MeasLat")->text(), "50.5");
+    EXPECT_EQ(Field("MeasUtcOffset")->text(), "2") << "the clock as the user set it";
     EXPECT_EQ(Cell(*window, 0, ColTime), "10:00");
     form.reset();
     EXPECT_TRUE(window.isNull());
@@ -522,14 +519,15 @@ TEST_F(WallMeasureTest, EveryControlHasANameAScreenReaderCanSayInBothLanguages)
 {
     WallMeasureWindow& window = Open();
     ChooseMethod(window, ShadowMethod::Rod);
-    for (QAction* language : {form->GErman1, form->English1}) {
+    const QWidget* picture = Find<MethodSketch>("MeasPicture");
+    for (QAction* language : {Action("GErman1"), Action("English1")}) {
         language->trigger();
         QApplication::processEvents();
         int controls = 0;
         for (QWidget* widget : window.findChildren<QWidget*>()) {
             const bool control = qobject_cast<QLineEdit*>(widget) || qobject_cast<QComboBox*>(widget) ||
                                  qobject_cast<QAbstractButton*>(widget) || qobject_cast<QTableWidget*>(widget) ||
-                                 widget == window.MeasPicture;
+                                 widget == picture;
             if (!control || !widget->isVisible() || IsPartOfAControl(widget, &window))
                 continue;
             ++controls;

@@ -53,7 +53,9 @@ protected:
         Guarded([&] { page->LsqCalculateClick(); });
     }
 
-    std::string Note(int row) const { return page->LsqLines->item(row, 5)->text().toStdString(); }
+    QTableWidget* LineTable() const { return Find<QTableWidget>("LsqLines"); }
+    LinesPlot* Plot() const { return Find<LinesPlot>("LsqPlot"); }
+    std::string Note(int row) const { return LineTable()->item(row, 5)->text().toStdString(); }
 
     ManyLinesPage* page = nullptr;
 };
@@ -74,9 +76,9 @@ std::vector<std::pair<double, double>> ZoneTimeDialLines()
 
 TEST_F(ManyLinesPageTest, StartsWithTheThreeLinesOfTheThreeLinePageAndOneEmptyRow)
 {
-    EXPECT_EQ(form->PanB3->indexOf(page), 4);
-    EXPECT_EQ(form->PanB3->tabText(4), " Many Hour Lines ");
-    EXPECT_EQ(form->PanB3->tabToolTip(4), "Reconstruction from Many Hour Lines");
+    EXPECT_EQ(Pages()->indexOf(page), 4);
+    EXPECT_EQ(Pages()->tabText(4), " Many Hour Lines ");
+    EXPECT_EQ(Pages()->tabToolTip(4), "Reconstruction from Many Hour Lines");
     EXPECT_EQ(page->property("HelpContext").toInt(), 10);
     ASSERT_EQ(page->RowCount(), 4);
     const char* times[] = {"  6.0000", "  9.0000", " 12.0000"};
@@ -88,12 +90,12 @@ TEST_F(ManyLinesPageTest, StartsWithTheThreeLinesOfTheThreeLinePageAndOneEmptyRo
     }
     EXPECT_TRUE(page->TimeCell(3)->text().isEmpty());
     EXPECT_FALSE(page->TimeOf(3).has_value());
-    EXPECT_TRUE(page->LsqWithCorrection->isChecked());
-    EXPECT_FALSE(page->LsqApply->isEnabled());
-    EXPECT_EQ(page->LsqCalculate->text(), " Start &Calculation");
+    EXPECT_TRUE(CheckBox("LsqWithCorrection")->isChecked());
+    EXPECT_FALSE(Button("LsqApply")->isEnabled());
+    EXPECT_EQ(Button("LsqCalculate")->text(), " Start &Calculation");
     for (QWidget* control : std::initializer_list<QWidget*>{page->TimeCell(0), page->AngleCell(0), page->UseCell(0),
-                                                             page->LsqWithCorrection, page->LsqCalculate,
-                                                             page->LsqApply})
+                                                             CheckBox("LsqWithCorrection"), Button("LsqCalculate"),
+                                                             Button("LsqApply")})
         EXPECT_FALSE(control->toolTip().isEmpty()) << control->objectName().toStdString();
 }
 
@@ -101,21 +103,21 @@ TEST_F(ManyLinesPageTest, TheStartLinesGiveTheThreeLinePagesAnswerAndSayThereIsN
 {
     Calculate();
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(Text(page->LsqDeclination), "  -20.00 deg");
-    EXPECT_EQ(Text(page->LsqLatitude), "   50.00 deg");
-    EXPECT_EQ(Text(page->LsqCorrection), "   -7.00 deg");
-    EXPECT_NE(Text(page->LsqNote).find("As many lines as unknowns"), std::string::npos);
-    EXPECT_EQ(Text(page->LsqDeclination).find("\xC2\xB1"), std::string::npos) << "no +- 0";
-    EXPECT_EQ(Text(page->LsqMirror),
+    EXPECT_EQ(Text(Label("LsqDeclination")), "  -20.00 deg");
+    EXPECT_EQ(Text(Label("LsqLatitude")), "   50.00 deg");
+    EXPECT_EQ(Text(Label("LsqCorrection")), "   -7.00 deg");
+    EXPECT_NE(Text(Label("LsqNote")).find("As many lines as unknowns"), std::string::npos);
+    EXPECT_EQ(Text(Label("LsqDeclination")).find("\xC2\xB1"), std::string::npos) << "no +- 0";
+    EXPECT_EQ(Text(Label("LsqMirror")),
               "The same lines also fit a dial at latitude -50.00 deg, wall deviation 20.00 deg (southern hemisphere).");
-    EXPECT_TRUE(form->PrintResult1->isEnabled());
-    EXPECT_TRUE(page->LsqApply->isEnabled());
+    EXPECT_TRUE(Action("PrintResult1")->isEnabled());
+    EXPECT_TRUE(Button("LsqApply")->isEnabled());
 
     // The three-line page on the same lines.
     ShowPage(form->TabM2);
     Guarded([&] { form->TabM2->BitBtn2Click(); });
-    EXPECT_EQ(Text(form->TabM2->EDecl), "  -20.00 deg ");
-    EXPECT_EQ(Text(form->TabM2->ELat2), "   50.00 deg ");
+    EXPECT_EQ(Text(Label("EDecl")), "  -20.00 deg ");
+    EXPECT_EQ(Text(Label("ELat2")), "   50.00 deg ");
 }
 
 TEST_F(ManyLinesPageTest, TypingIntoTheLastRowAddsTheNext)
@@ -134,7 +136,7 @@ TEST_F(ManyLinesPageTest, TypingIntoTheLastRowAddsTheNext)
     EXPECT_EQ(page->TimeOf(3), 15.0);
     EXPECT_FALSE(page->AngleOf(3).has_value());
     Calculate();
-    EXPECT_EQ(Text(page->LsqCorrection), "   -7.00 deg");
+    EXPECT_EQ(Text(Label("LsqCorrection")), "   -7.00 deg");
 }
 
 TEST_F(ManyLinesPageTest, BadCellsKeepTheirValueAndSayWhy)
@@ -185,24 +187,24 @@ TEST_F(ManyLinesPageTest, AWrongLineIsMarkedAndUntickingItGivesTheDialBack)
     EXPECT_EQ(Note(4), "! does not fit");
     for (int row : {0, 1, 2, 3, 5, 6, 7, 8})
         EXPECT_EQ(Note(row), "") << row;
-    EXPECT_NE(Text(page->LsqNote).find("Lines that do not fit the others (marked !): 5."), std::string::npos)
-        << Text(page->LsqNote);
-    ASSERT_EQ(page->LsqPlot->Lines().size(), lines.size());
-    EXPECT_TRUE(page->LsqPlot->Lines()[4].DoesNotFit);
+    EXPECT_NE(Text(Label("LsqNote")).find("Lines that do not fit the others (marked !): 5."), std::string::npos)
+        << Text(Label("LsqNote"));
+    ASSERT_EQ(Plot()->Lines().size(), lines.size());
+    EXPECT_TRUE(Plot()->Lines()[4].DoesNotFit);
 
     page->UseCell(4)->setChecked(false);
     EXPECT_FALSE(page->HasResult()) << "a changed input takes the result away";
-    EXPECT_FALSE(form->PrintResult1->isEnabled());
-    EXPECT_TRUE(page->LsqPlot->Lines().empty());
+    EXPECT_FALSE(Action("PrintResult1")->isEnabled());
+    EXPECT_TRUE(Plot()->Lines().empty());
     Calculate();
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(Text(page->LsqDeclination), "  -20.00 \xC2\xB1 0.00 deg");
-    EXPECT_EQ(Text(page->LsqLatitude), "   50.00 \xC2\xB1 0.00 deg");
-    EXPECT_EQ(Text(page->LsqCorrection), "   -7.00 \xC2\xB1 0.00 deg");
+    EXPECT_EQ(Text(Label("LsqDeclination")), "  -20.00 \xC2\xB1 0.00 deg");
+    EXPECT_EQ(Text(Label("LsqLatitude")), "   50.00 \xC2\xB1 0.00 deg");
+    EXPECT_EQ(Text(Label("LsqCorrection")), "   -7.00 \xC2\xB1 0.00 deg");
     EXPECT_EQ(Note(4), "") << "an unused line is never marked";
-    EXPECT_EQ(page->LsqLines->item(4, 3)->text().toStdString(), "   3.000") << "its residual is still shown";
-    EXPECT_FALSE(page->LsqPlot->Lines()[4].Used);
-    EXPECT_EQ(Text(page->LsqRms), "0.000 deg = 0.00 min");
+    EXPECT_EQ(LineTable()->item(4, 3)->text().toStdString(), "   3.000") << "its residual is still shown";
+    EXPECT_FALSE(Plot()->Lines()[4].Used);
+    EXPECT_EQ(Text(Label("LsqRms")), "0.000 deg = 0.00 min");
 }
 
 TEST_F(ManyLinesPageTest, MeasuredLinesGiveValuesWithTheirStandardDeviation)
@@ -215,10 +217,10 @@ TEST_F(ManyLinesPageTest, MeasuredLinesGiveValuesWithTheirStandardDeviation)
     ASSERT_TRUE(page->Fit().has_value());
     const ManyLinesFit& fit = *page->Fit();
     EXPECT_TRUE(fit.HasSpread);
-    EXPECT_EQ(Text(page->LsqDeclination),
+    EXPECT_EQ(Text(Label("LsqDeclination")),
               FormatFixed(8, 2, fit.D) + " \xC2\xB1 " + FormatFixed(4, 2, fit.SigmaD) + " deg");
     EXPECT_GT(fit.SigmaD, 0.01);
-    EXPECT_NE(Text(page->LsqNote).find("\xC2\xB1 is one standard deviation."), std::string::npos);
+    EXPECT_NE(Text(Label("LsqNote")).find("\xC2\xB1 is one standard deviation."), std::string::npos);
 }
 
 TEST_F(ManyLinesPageTest, WithoutTheCorrectionTwoLinesAreEnoughAndTooFewAreReported)
@@ -229,16 +231,16 @@ TEST_F(ManyLinesPageTest, WithoutTheCorrectionTwoLinesAreEnoughAndTooFewAreRepor
     EXPECT_EQ(messages[0].text, "Too few lines in use! At least 3 are needed.");
     EXPECT_FALSE(page->HasResult());
 
-    page->LsqWithCorrection->setChecked(false);
+    CheckBox("LsqWithCorrection")->setChecked(false);
     Calculate();
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(Text(page->LsqCorrection), "not fitted");
+    EXPECT_EQ(Text(Label("LsqCorrection")), "not fitted");
     EXPECT_FALSE(page->Fit()->HasSpread);
 }
 
 TEST_F(ManyLinesPageTest, LinesThatFitNoDialAreQuestioned)
 {
-    page->LsqWithCorrection->setChecked(false);
+    CheckBox("LsqWithCorrection")->setChecked(false);
     page->UseCell(2)->setChecked(false);
     Enter(page->TimeCell(1), "6");
     Enter(page->AngleCell(1), "-59.5827");
@@ -250,25 +252,25 @@ TEST_F(ManyLinesPageTest, LinesThatFitNoDialAreQuestioned)
 
 TEST_F(ManyLinesPageTest, ApplyTakesTheFittedDialToTheHourLinePage)
 {
-    form->TabM4->Rg4->SetItemIndex(2);
+    Find<RadioGroup>("Rg4")->SetItemIndex(2);
     form->TabM4->Rg4Click();
     ShowPage(page);
     Calculate();
     messages.clear();
-    page->LsqApply->click();
+    Button("LsqApply")->click();
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(form->PanB3->currentWidget(), form->TabM4);
-    EXPECT_EQ(form->TabM4->Rg4->ItemIndex(), 1);
-    EXPECT_TRUE(form->TabM4->ChBLKorr->isChecked());
+    EXPECT_EQ(Pages()->currentWidget(), form->TabM4);
+    EXPECT_EQ(Find<RadioGroup>("Rg4")->ItemIndex(), 1);
+    EXPECT_TRUE(CheckBox("ChBLKorr")->isChecked());
     // The lines were read to four places, so the dial comes back to about
     // the fourth place; the fields take what the fit gives.
     const ManyLinesFit& fit = *page->Fit();
     EXPECT_NEAR(fit.Phi, 50, 2e-4);
     EXPECT_NEAR(fit.D, -20, 2e-4);
     EXPECT_NEAR(fit.L, -7, 2e-4);
-    EXPECT_EQ(Text(form->TabM4->EdLat), FormatFixed(8, 4, fit.Phi));
-    EXPECT_EQ(Text(form->TabM4->EdDekl), FormatFixed(8, 4, fit.D));
-    EXPECT_EQ(Text(form->TabM4->EdLong), FormatFixed(8, 4, -15 + fit.L));
+    EXPECT_EQ(Text(Field("EdLat")), FormatFixed(8, 4, fit.Phi));
+    EXPECT_EQ(Text(Field("EdDekl")), FormatFixed(8, 4, fit.D));
+    EXPECT_EQ(Text(Field("EdLong")), FormatFixed(8, 4, -15 + fit.L));
     EXPECT_EQ(form->State.DialData.ZoneMeridian, -15);
     // The hour-line table draws the measured lines again: 9:00 on row 7.
     EXPECT_EQ(Cell(0, 7), "9:00");
@@ -279,49 +281,49 @@ TEST_F(ManyLinesPageTest, ApplyTakesTheFittedDialToTheHourLinePage)
     EXPECT_NEAR(std::stod(Cell(1, 10)), 4.9703, 5e-4);
 
     ShowPage(page);
-    page->LsqWithCorrection->setChecked(false);
+    CheckBox("LsqWithCorrection")->setChecked(false);
     Calculate();
-    page->LsqApply->click();
-    EXPECT_FALSE(form->TabM4->ChBLKorr->isChecked());
+    Button("LsqApply")->click();
+    EXPECT_FALSE(CheckBox("ChBLKorr")->isChecked());
     EXPECT_EQ(form->State.DialData.Latitude, page->Fit() ? std::round(page->Fit()->Phi * 1e4) / 1e4 : 0);
 }
 
 TEST_F(ManyLinesPageTest, FollowsTheLanguageSwitchWithItsResults)
 {
     Calculate();
-    form->GErman1->trigger();
-    EXPECT_EQ(form->PanB3->tabText(4), " Viele Stundenlinien ");
-    EXPECT_EQ(form->PanB3->tabToolTip(4), "Rekonstruktion aus vielen Stundenlinien");
-    EXPECT_EQ(Text(page->LsqTitle), "Rekonstruktion aus vielen Stundenlinien");
-    EXPECT_EQ(page->LsqLines->horizontalHeaderItem(0)->text().toStdString(), "Zeit [h]");
-    EXPECT_EQ(page->LsqCalculate->text(), " &Berechnung");
-    EXPECT_EQ(page->LsqApply->text(), "Auf der Seite Stundenlinien verwenden");
-    EXPECT_EQ(Text(page->LsqDeclinationLabel), "Wandabweichung :       ");
-    EXPECT_EQ(Text(page->LsqDeclination), "  -20.00 Grad");
-    EXPECT_NE(Text(page->LsqNote).find("So viele Linien wie Unbekannte"), std::string::npos);
+    Action("GErman1")->trigger();
+    EXPECT_EQ(Pages()->tabText(4), " Viele Stundenlinien ");
+    EXPECT_EQ(Pages()->tabToolTip(4), "Rekonstruktion aus vielen Stundenlinien");
+    EXPECT_EQ(Text(Label("LsqTitle")), "Rekonstruktion aus vielen Stundenlinien");
+    EXPECT_EQ(LineTable()->horizontalHeaderItem(0)->text().toStdString(), "Zeit [h]");
+    EXPECT_EQ(Button("LsqCalculate")->text(), " &Berechnung");
+    EXPECT_EQ(Button("LsqApply")->text(), "Auf der Seite Stundenlinien verwenden");
+    EXPECT_EQ(Text(Label("LsqDeclinationLabel")), "Wandabweichung :       ");
+    EXPECT_EQ(Text(Label("LsqDeclination")), "  -20.00 Grad");
+    EXPECT_NE(Text(Label("LsqNote")).find("So viele Linien wie Unbekannte"), std::string::npos);
     EXPECT_NE(page->TimeCell(0)->toolTip().indexOf("Dezimalstunden"), -1);
 
-    form->English1->trigger();
-    EXPECT_EQ(form->PanB3->tabText(4), " Many Hour Lines ");
-    EXPECT_EQ(form->PanB3->tabToolTip(4), "Reconstruction from Many Hour Lines");
-    EXPECT_EQ(Text(page->LsqDeclination), "  -20.00 deg");
+    Action("English1")->trigger();
+    EXPECT_EQ(Pages()->tabText(4), " Many Hour Lines ");
+    EXPECT_EQ(Pages()->tabToolTip(4), "Reconstruction from Many Hour Lines");
+    EXPECT_EQ(Text(Label("LsqDeclination")), "  -20.00 deg");
     EXPECT_NE(page->TimeCell(0)->toolTip().indexOf("decimal hours"), -1);
 }
 
 TEST_F(ManyLinesPageTest, ThePlotIsLargeEnoughAndRedrawnOnEachCalculation)
 {
-    EXPECT_GE(page->LsqPlot->width(), 380);
-    EXPECT_GE(page->LsqPlot->height(), 380);
-    EXPECT_TRUE(page->LsqPlot->Lines().empty());
+    EXPECT_GE(Plot()->width(), 380);
+    EXPECT_GE(Plot()->height(), 380);
+    EXPECT_TRUE(Plot()->Lines().empty());
     Calculate();
-    ASSERT_EQ(page->LsqPlot->Lines().size(), 3u);
-    for (const PlotLine& line : page->LsqPlot->Lines())
+    ASSERT_EQ(Plot()->Lines().size(), 3u);
+    for (const PlotLine& line : Plot()->Lines())
         EXPECT_NEAR(line.Measured, line.Fitted, 1e-3);
     // A fourth line far off: its fitted line shows beside it.
     EnterLine(3, 15, 60);
     Calculate();
-    ASSERT_EQ(page->LsqPlot->Lines().size(), 4u);
-    const QImage image = page->LsqPlot->grab().toImage();
+    ASSERT_EQ(Plot()->Lines().size(), 4u);
+    const QImage image = Plot()->grab().toImage();
     int black = 0, blue = 0;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
@@ -340,11 +342,11 @@ protected:
 
 TEST_F(ManyLinesPrintTest, PrintResultPrintsTheResultsAndTheLinesWithTheirResiduals)
 {
-    EXPECT_FALSE(form->PrintResult1->isEnabled());
-    page->LsqWithCorrection->setChecked(false);
+    EXPECT_FALSE(Action("PrintResult1")->isEnabled());
+    CheckBox("LsqWithCorrection")->setChecked(false);
     Calculate();
-    ASSERT_TRUE(form->PrintResult1->isEnabled());
-    form->PrintResult1->trigger();
+    ASSERT_TRUE(Action("PrintResult1")->isEnabled());
+    Action("PrintResult1")->trigger();
     const TextList& lines = page->ReportLines;
     ASSERT_GE(lines.size(), 14u);
     EXPECT_EQ(lines[0], "Reconstruction from Many Hour Lines");
@@ -352,21 +354,21 @@ TEST_F(ManyLinesPrintTest, PrintResultPrintsTheResultsAndTheLinesWithTheirResidu
     EXPECT_EQ(lines[3].substr(0, 23), "   6.0000      -59.5827");
     EXPECT_EQ(lines[5].substr(0, 23), "  12.0000        4.9703");
     EXPECT_EQ(lines[7], "Solution :");
-    EXPECT_EQ(lines[8], "Wall deviation :       " + Text(page->LsqDeclination));
-    EXPECT_EQ(lines[9], "Latitude of Sundial :  " + Text(page->LsqLatitude));
+    EXPECT_EQ(lines[8], "Wall deviation :       " + Text(Label("LsqDeclination")));
+    EXPECT_EQ(lines[9], "Latitude of Sundial :  " + Text(Label("LsqLatitude")));
     EXPECT_EQ(lines[10], "Longitude Correction : not fitted");
-    EXPECT_EQ(lines[11], "RMS residual :         " + Text(page->LsqRms));
+    EXPECT_EQ(lines[11], "RMS residual :         " + Text(Label("LsqRms")));
     EXPECT_EQ(lines[12], "\xC2\xB1 is one standard deviation.");
-    EXPECT_EQ(lines.back(), Text(page->LsqMirror));
+    EXPECT_EQ(lines.back(), Text(Label("LsqMirror")));
     const QString text = printer_.Text();
     EXPECT_TRUE(text.contains("Solution :")) << text.toStdString();
     EXPECT_TRUE(text.contains("Resid. [deg]")) << text.toStdString();
-    EXPECT_TRUE(text.contains(QString::fromStdString(Text(page->LsqLatitude)).trimmed())) << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::fromStdString(Text(Label("LsqLatitude"))).trimmed())) << text.toStdString();
 
     // Switching away and back keeps the result printable; a change does not.
     ShowPage(form->TabM1);
     ShowPage(page);
-    EXPECT_TRUE(form->PrintResult1->isEnabled());
+    EXPECT_TRUE(Action("PrintResult1")->isEnabled());
     Enter(page->AngleCell(0), "-59");
-    EXPECT_FALSE(form->PrintResult1->isEnabled());
+    EXPECT_FALSE(Action("PrintResult1")->isEnabled());
 }

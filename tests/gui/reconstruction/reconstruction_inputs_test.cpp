@@ -8,9 +8,9 @@ protected:
     void Enter(QLineEdit* field, const char* text)
     {
         field->setText(QString::fromUtf8(text));
-        if (field == form->TabM1->EZeit1 || field == form->TabM1->EZeit2 || field == form->TabM1->EWi1 || field == form->TabM1->EWi2)
+        if (field == Field("EZeit1") || field == Field("EZeit2") || field == Field("EWi1") || field == Field("EWi2"))
             form->TabM1->EdExit(field);
-        else if (field->parentWidget() == form->TabM2->Pan2)
+        else if (field->parentWidget() == Find<QFrame>("Pan2"))
             form->TabM2->EStLiExit(field);
         else
             form->TabM3->EGiExit(field);
@@ -18,18 +18,18 @@ protected:
 
     void FillResults()
     {
-        for (QLabel* label : {form->TabM1->L1Decl, form->TabM2->EDecl, form->TabM3->LDecl, form->TabM3->LSub})
-            label->setText("x");
-        form->PrintResult1->setEnabled(true);
+        for (const char* label : {"L1Decl", "EDecl", "LDecl", "LSub"})
+            Label(label)->setText("x");
+        Action("PrintResult1")->setEnabled(true);
     }
 
     bool ResultsCleared() const
     {
-        for (QLabel* label : {form->TabM2->EDecl, form->TabM2->ELKorr, form->TabM2->ELat2, form->TabM3->LDecl, form->TabM3->LSub, form->TabM3->LKorr,
-                              form->TabM3->lLat2, form->TabM1->L1Decl, form->TabM1->L1LKorr, form->TabM1->L1Lat2})
-            if (!label->text().isEmpty())
+        for (const char* label :
+             {"EDecl", "ELKorr", "ELat2", "LDecl", "LSub", "LKorr", "lLat2", "L1Decl", "L1LKorr", "L1Lat2"})
+            if (!Label(label)->text().isEmpty())
                 return false;
-        return !form->PrintResult1->isEnabled();
+        return !Action("PrintResult1")->isEnabled();
     }
 };
 
@@ -83,86 +83,86 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(InputCheckTest, ARejectedTimeShowsTheStoredValueAgain)
 {
-    Enter(form->TabM1->EZeit1, "24");
+    Enter(Field("EZeit1"), "24");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Sorry Input Error!\n\rThe value is out of range.\n\rAllowed values within ");
-    EXPECT_EQ(Text(form->TabM1->EZeit1), "6.000");
+    EXPECT_EQ(Text(Field("EZeit1")), "6.000");
     EXPECT_EQ(form->State.DialData.T1, 6);
 }
 
 TEST_F(InputCheckTest, EntriesAreMirroredBetweenTheTwoPages)
 {
     FillResults();
-    Enter(form->TabM2->EStLi1, "7.5");
+    Enter(Field("EStLi1"), "7.5");
     EXPECT_EQ(form->State.DialData.T1, 7.5);
-    EXPECT_EQ(Text(form->TabM1->EZeit1), " 7.500");
-    EXPECT_EQ(Text(form->TabM2->EStLi1), " 7.500");
+    EXPECT_EQ(Text(Field("EZeit1")), " 7.500");
+    EXPECT_EQ(Text(Field("EStLi1")), " 7.500");
     EXPECT_TRUE(ResultsCleared());
 
-    Enter(form->TabM1->EWi2, "-20");
-    EXPECT_EQ(Text(form->TabM2->EstWi2), "-20.0000");
-    EXPECT_EQ(Text(form->TabM1->EWi2), "-20.0000");
+    Enter(Field("EWi2"), "-20");
+    EXPECT_EQ(Text(Field("EstWi2")), "-20.0000");
+    EXPECT_EQ(Text(Field("EWi2")), "-20.0000");
 
-    Enter(form->TabM1->EZeit2, "10");
-    EXPECT_EQ(Text(form->TabM2->EStLi2), "10.000");
+    Enter(Field("EZeit2"), "10");
+    EXPECT_EQ(Text(Field("EStLi2")), "10.000");
 }
 
 TEST_F(InputCheckTest, ReenteringTheStoredValueKeepsTheResults)
 {
     FillResults();
-    Enter(form->TabM1->EWi1, "-59.5827");
+    Enter(Field("EWi1"), "-59.5827");
     EXPECT_FALSE(ResultsCleared());
-    EXPECT_EQ(Text(form->TabM1->L1Decl), "x");
-    EXPECT_TRUE(form->PrintResult1->isEnabled());
+    EXPECT_EQ(Text(Label("L1Decl")), "x");
+    EXPECT_TRUE(Action("PrintResult1")->isEnabled());
 }
 
 TEST_F(InputCheckTest, EmptyingFields)
 {
-    Enter(form->TabM1->EWi2, "");
+    Enter(Field("EWi2"), "");
     EXPECT_EQ(form->State.DialData.A2, 0);
-    EXPECT_EQ(Text(form->TabM1->EWi2), "  0.0000");
+    EXPECT_EQ(Text(Field("EWi2")), "  0.0000");
     EXPECT_TRUE(messages.empty());
 
-    Enter(form->TabM1->EZeit2, "");
+    Enter(Field("EZeit2"), "");
     EXPECT_EQ(messages.size(), 1u);
     EXPECT_EQ(form->State.DialData.T2, 9);
 }
 
 TEST_F(InputCheckTest, EquinoxMessagesCarryTheFieldText)
 {
-    Enter(form->TabM3->Et1, "12");
+    Enter(Field("Et1"), "12");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, GeneralText(20) + "( 12 )");
-    EXPECT_EQ(Text(form->TabM3->Et1), "8.000");
+    EXPECT_EQ(Text(Field("Et1")), "8.000");
 
     messages.clear();
-    Enter(form->TabM3->Et1, "x1");
+    Enter(Field("Et1"), "x1");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, GeneralText(20) + "(  )");
 
     messages.clear();
-    Enter(form->TabM3->Es1, "");
+    Enter(Field("Es1"), "");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, GeneralText(20) + "(    0.00 )");
-    EXPECT_EQ(Text(form->TabM3->Es1), " -59.000");
+    EXPECT_EQ(Text(Field("Es1")), " -59.000");
     EXPECT_EQ(form->State.EquinoxData.S1, -59);
 }
 
 TEST_F(InputCheckTest, MessagesAreSilencedWhileDisabledExceptOnTheEquinoxPage)
 {
     form->State.MessagesEnabled = false;
-    Enter(form->TabM1->EZeit1, "30");
-    Enter(form->TabM2->EstWi1, "200");
+    Enter(Field("EZeit1"), "30");
+    Enter(Field("EstWi1"), "200");
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(form->State.DialData.T1, 6);
-    Enter(form->TabM3->Emu, "100");
+    Enter(Field("Emu"), "100");
     EXPECT_EQ(messages.size(), 1u);
 }
 
 TEST_F(InputCheckTest, GermanMessage)
 {
-    form->GErman1->trigger();
-    Enter(form->TabM1->EZeit1, "0");
+    Action("GErman1")->trigger();
+    Enter(Field("EZeit1"), "0");
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text,
               "Eingabefehler !\n\rDer zulässige Bereich ist überschritten.\n\rDer zulässige Bereich ist ");
@@ -172,8 +172,8 @@ TEST_F(InputCheckTest, GermanMessage)
 TEST_F(InputCheckTest, ReadingThePageRunsTheChecksInOrder)
 {
     ShowPage(form->TabM1);
-    form->TabM1->EZeit1->setText("0");
-    form->TabM1->EWi2->setText("500");
+    Field("EZeit1")->setText("0");
+    Field("EWi2")->setText("500");
     messages.clear();
     form->ReadPageInputs();
     EXPECT_EQ(messages.size(), 2u);

@@ -34,61 +34,61 @@ protected:
     void SetThreeLines(const char* t1, const char* a1, const char* t2, const char* a2, const char* t3,
                        const char* a3)
     {
-        Set(form->TabM2->EStLi1, t1);
-        Set(form->TabM2->EstWi1, a1);
-        Set(form->TabM2->EStLi2, t2);
-        Set(form->TabM2->EstWi2, a2);
-        Set(form->TabM2->EStLi3, t3);
-        Set(form->TabM2->EstWi3, a3);
+        Set(Field("EStLi1"), t1);
+        Set(Field("EstWi1"), a1);
+        Set(Field("EStLi2"), t2);
+        Set(Field("EstWi2"), a2);
+        Set(Field("EStLi3"), t3);
+        Set(Field("EstWi3"), a3);
     }
 };
 
 TEST_F(ReconstructionPageTest, DefaultsOfEachPageInEnglish)
 {
     CalculateTwoLines();
-    EXPECT_EQ(Text(form->TabM1->L1Decl), "  -22.50 deg ");
-    EXPECT_EQ(Text(form->TabM1->L1Lat2), "   56.90 deg ");
-    EXPECT_EQ(Text(form->TabM1->L1LKorr), "    0.00 deg ");
-    EXPECT_TRUE(form->PrintResult1->isEnabled());
+    EXPECT_EQ(Text(Label("L1Decl")), "  -22.50 deg ");
+    EXPECT_EQ(Text(Label("L1Lat2")), "   56.90 deg ");
+    EXPECT_EQ(Text(Label("L1LKorr")), "    0.00 deg ");
+    EXPECT_TRUE(Action("PrintResult1")->isEnabled());
 
     CalculateThreeLines();
-    EXPECT_EQ(Text(form->TabM2->ELKorr), "   -7.00 deg ");
-    EXPECT_EQ(Text(form->TabM2->EDecl), "  -20.00 deg ");
-    EXPECT_EQ(Text(form->TabM2->ELat2), "   50.00 deg ");
+    EXPECT_EQ(Text(Label("ELKorr")), "   -7.00 deg ");
+    EXPECT_EQ(Text(Label("EDecl")), "  -20.00 deg ");
+    EXPECT_EQ(Text(Label("ELat2")), "   50.00 deg ");
     EXPECT_TRUE(messages.empty()) << "no doubt about the defaults";
 
     CalculateEquinoxes();
-    EXPECT_EQ(Text(form->TabM3->LDecl), " -13.28  deg ");
-    EXPECT_EQ(Text(form->TabM3->lLat2), "  44.85  deg ");
-    EXPECT_EQ(Text(form->TabM3->LSub), " 10:46  hh:mm");
-    EXPECT_EQ(Text(form->TabM3->LKorr), "   0.00  deg ");
+    EXPECT_EQ(Text(Label("LDecl")), " -13.28  deg ");
+    EXPECT_EQ(Text(Label("lLat2")), "  44.85  deg ");
+    EXPECT_EQ(Text(Label("LSub")), " 10:46  hh:mm");
+    EXPECT_EQ(Text(Label("LKorr")), "   0.00  deg ");
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(ReconstructionPageTest, DefaultsOfEachPageInGerman)
 {
-    form->GErman1->trigger();
+    Action("GErman1")->trigger();
     CalculateTwoLines();
-    EXPECT_EQ(Text(form->TabM1->L1Decl), "  -22.50 Grad");
-    EXPECT_EQ(Text(form->TabM1->L1Lat2), "   56.90 Grad");
+    EXPECT_EQ(Text(Label("L1Decl")), "  -22.50 Grad");
+    EXPECT_EQ(Text(Label("L1Lat2")), "   56.90 Grad");
     CalculateThreeLines();
-    EXPECT_EQ(Text(form->TabM2->ELKorr), "   -7.00 Grad");
+    EXPECT_EQ(Text(Label("ELKorr")), "   -7.00 Grad");
     CalculateEquinoxes();
-    EXPECT_EQ(Text(form->TabM3->LDecl), " -13.28  Grad");
-    EXPECT_EQ(Text(form->TabM3->LSub), " 10:46  hh:mm");
+    EXPECT_EQ(Text(Label("LDecl")), " -13.28  Grad");
+    EXPECT_EQ(Text(Label("LSub")), " 10:46  hh:mm");
 }
 
 TEST_F(ReconstructionPageTest, OppositeDirectionLineGivesTheSameDial)
 {
-    Set(form->TabM1->EZeit1, "18");
-    Set(form->TabM1->EWi1, "120.4173");
+    Set(Field("EZeit1"), "18");
+    Set(Field("EWi1"), "120.4173");
     CalculateTwoLines();
-    EXPECT_EQ(Text(form->TabM1->L1Decl), "  -22.50 deg ");
-    EXPECT_EQ(Text(form->TabM1->L1Lat2), "   56.90 deg ");
+    EXPECT_EQ(Text(Label("L1Decl")), "  -22.50 deg ");
+    EXPECT_EQ(Text(Label("L1Lat2")), "   56.90 deg ");
     EXPECT_EQ(form->State.DialData.T1, 6);
     EXPECT_NEAR(form->State.DialData.A1, 120.4173 - 180, 1e-12);
-    EXPECT_EQ(Text(form->TabM1->EZeit1), " 18.0000") << "the fields keep the entered line";
-    EXPECT_EQ(Text(form->TabM1->EWi1), "120.4173");
+    EXPECT_EQ(Text(Field("EZeit1")), " 18.0000") << "the fields keep the entered line";
+    EXPECT_EQ(Text(Field("EWi1")), "120.4173");
 }
 
 struct TwoLineCase {
@@ -102,18 +102,18 @@ class TwoLineInputTest : public ReconstructionPageTest, public ::testing::WithPa
 TEST_P(TwoLineInputTest, ReportsTheFirstFailingTestAndChangesNoLabel)
 {
     const TwoLineCase& c = GetParam();
-    Set(form->TabM1->EZeit1, c.t1);
-    Set(form->TabM1->EWi1, c.a1);
-    Set(form->TabM1->EZeit2, c.t2);
-    Set(form->TabM1->EWi2, c.a2);
+    Set(Field("EZeit1"), c.t1);
+    Set(Field("EWi1"), c.a1);
+    Set(Field("EZeit2"), c.t2);
+    Set(Field("EWi2"), c.a2);
     form->activateWindow();
     QApplication::setActiveWindow(form.get());
     CalculateTwoLines();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, c.message);
     EXPECT_EQ(messages[0].caption, "Gnolvane - Error!");
-    EXPECT_TRUE(form->TabM1->L1Decl->text().isEmpty());
-    EXPECT_FALSE(form->PrintResult1->isEnabled());
+    EXPECT_TRUE(Label("L1Decl")->text().isEmpty());
+    EXPECT_FALSE(Action("PrintResult1")->isEnabled());
     if (*c.focus) {
         EXPECT_EQ(QApplication::focusWidget(), form->findChild<QWidget*>(c.focus));
     }
@@ -136,10 +136,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ReconstructionPageTest, SolveFailureIsAWarning)
 {
-    Set(form->TabM1->EZeit1, "9");
-    Set(form->TabM1->EWi1, "-80");
-    Set(form->TabM1->EZeit2, "15");
-    Set(form->TabM1->EWi2, "80");
+    Set(Field("EZeit1"), "9");
+    Set(Field("EWi1"), "-80");
+    Set(Field("EZeit2"), "15");
+    Set(Field("EWi2"), "80");
     CalculateTwoLines();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].icon, MsgIcon::Warning);
@@ -147,15 +147,15 @@ TEST_F(ReconstructionPageTest, SolveFailureIsAWarning)
 
 TEST_F(ReconstructionPageTest, OneLineInBothDirectionsEndsInTheFaultReport)
 {
-    Set(form->TabM1->EZeit1, "6");
-    Set(form->TabM1->EWi1, "-59.5827");
-    Set(form->TabM1->EZeit2, "18");
-    Set(form->TabM1->EWi2, "120.4173");
+    Set(Field("EZeit1"), "6");
+    Set(Field("EWi1"), "-59.5827");
+    Set(Field("EZeit2"), "18");
+    Set(Field("EWi2"), "120.4173");
     CalculateTwoLines();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].icon, MsgIcon::Error);
     EXPECT_EQ(messages[0].caption, "Gnolvane");
-    EXPECT_TRUE(form->TabM1->L1Decl->text().isEmpty());
+    EXPECT_TRUE(Label("L1Decl")->text().isEmpty());
 }
 
 TEST_F(ReconstructionPageTest, ThreeLineNoonLineMessagesAndOrder)
@@ -167,9 +167,9 @@ TEST_F(ReconstructionPageTest, ThreeLineNoonLineMessagesAndOrder)
               "Input values t1, a1 are not allowed in sundials \n\rwith longitude correction !\n\r\r"
               "Hour angle of 12 o´clock is must not be 0 deg!");
     EXPECT_EQ(messages[0].icon, MsgIcon::Warning);
-    EXPECT_EQ(Text(form->TabM2->EStLi1), " 12.0000") << "the noon line was moved to the first place";
-    EXPECT_EQ(Text(form->TabM2->EstWi1), "  0.0000");
-    EXPECT_TRUE(form->TabM2->EDecl->text().isEmpty());
+    EXPECT_EQ(Text(Field("EStLi1")), " 12.0000") << "the noon line was moved to the first place";
+    EXPECT_EQ(Text(Field("EstWi1")), "  0.0000");
+    EXPECT_TRUE(Label("EDecl")->text().isEmpty());
 
     SetThreeLines("6", "-59.5827", "9", "-23.6936", "6", "5");
     CalculateThreeLines();
@@ -184,13 +184,13 @@ TEST_F(ReconstructionPageTest, ThreeLineNoonLineMessagesAndOrder)
 
 TEST_F(ReconstructionPageTest, GermanNoonLineMessageForLineTwo)
 {
-    form->GErman1->trigger();
+    Action("GErman1")->trigger();
     // Line 2 at 12:00 with 0 degrees moves to the first place; line 3 then reports as "t2, a2".
     SetThreeLines("8", "-40", "9", "-30", "12", "5");
-    Set(form->TabM2->EStLi3, "12");
-    Set(form->TabM2->EstWi3, "0");
-    Set(form->TabM2->EStLi1, "12");
-    Set(form->TabM2->EstWi1, "0.0005");
+    Set(Field("EStLi3"), "12");
+    Set(Field("EstWi3"), "0");
+    Set(Field("EStLi1"), "12");
+    Set(Field("EstWi1"), "0.0005");
     CalculateThreeLines();
     ASSERT_GE(messages.size(), 1u);
     EXPECT_EQ(messages[0].text,
@@ -212,9 +212,9 @@ TEST_P(ThreeLineResultTest, ShowsTheDialWithItsDoubtMark)
     SetThreeLines(c.t1, c.a1, c.t2, c.a2, c.t3, c.a3);
     CalculateThreeLines();
     const std::string mark = c.doubtful ? " ?" : "";
-    EXPECT_EQ(Text(form->TabM2->ELKorr), std::string(c.L) + " deg " + mark);
-    EXPECT_EQ(Text(form->TabM2->EDecl), std::string(c.D) + " deg " + mark);
-    EXPECT_EQ(Text(form->TabM2->ELat2), std::string(c.phi) + " deg " + mark);
+    EXPECT_EQ(Text(Label("ELKorr")), std::string(c.L) + " deg " + mark);
+    EXPECT_EQ(Text(Label("EDecl")), std::string(c.D) + " deg " + mark);
+    EXPECT_EQ(Text(Label("ELat2")), std::string(c.phi) + " deg " + mark);
     if (c.doubtful) {
         ASSERT_EQ(messages.size(), 1u);
         EXPECT_EQ(messages[0].text, "Probably your input is wrong!");
@@ -222,7 +222,7 @@ TEST_P(ThreeLineResultTest, ShowsTheDialWithItsDoubtMark)
     } else {
         EXPECT_TRUE(messages.empty());
     }
-    EXPECT_TRUE(form->PrintResult1->isEnabled());
+    EXPECT_TRUE(Action("PrintResult1")->isEnabled());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -234,79 +234,79 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ReconstructionPageTest, EquinoxLatitudeBeyondNinetyIsMarked)
 {
-    Set(form->TabM3->Emu, "13");
+    Set(Field("Emu"), "13");
     CalculateEquinoxes();
-    EXPECT_EQ(Text(form->TabM3->LDecl), " -13.28  deg ?");
-    EXPECT_EQ(Text(form->TabM3->LSub), " 10:46  hh:mm?");
-    EXPECT_EQ(Text(form->TabM3->lLat2), " 135.15  deg ?");
-    EXPECT_EQ(Text(form->TabM3->LKorr), "   0.00  deg ");
+    EXPECT_EQ(Text(Label("LDecl")), " -13.28  deg ?");
+    EXPECT_EQ(Text(Label("LSub")), " 10:46  hh:mm?");
+    EXPECT_EQ(Text(Label("lLat2")), " 135.15  deg ?");
+    EXPECT_EQ(Text(Label("LKorr")), "   0.00  deg ");
     EXPECT_TRUE(messages.empty());
 }
 
 TEST_F(ReconstructionPageTest, SymmetricEquinoxLinesEndInTheProblemMessage)
 {
-    Set(form->TabM3->Et1, "10");
-    Set(form->TabM3->Es1, "-59");
-    Set(form->TabM3->Et2, "14");
-    Set(form->TabM3->Es2, "59");
+    Set(Field("Et1"), "10");
+    Set(Field("Es1"), "-59");
+    Set(Field("Et2"), "14");
+    Set(Field("Es2"), "59");
     CalculateEquinoxes();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "An Error ocurred!\n\rDid you use correct input values?");
     EXPECT_EQ(messages[0].caption, "Gnolvane  -  Problem!");
     EXPECT_EQ(messages[0].icon, MsgIcon::Question);
-    EXPECT_TRUE(form->TabM3->LDecl->text().isEmpty());
+    EXPECT_TRUE(Label("LDecl")->text().isEmpty());
 }
 
 TEST_F(ReconstructionPageTest, EquinoxLineAtSixGoesOn)
 {
-    Set(form->TabM3->Et1, "6");
+    Set(Field("Et1"), "6");
     CalculateEquinoxes();
     EXPECT_TRUE(messages.empty());
-    EXPECT_FALSE(form->TabM3->LDecl->text().isEmpty());
-    EXPECT_EQ(form->TabM3->LDecl->text().indexOf("nan"), -1);
+    EXPECT_FALSE(Label("LDecl")->text().isEmpty());
+    EXPECT_EQ(Label("LDecl")->text().indexOf("nan"), -1);
 }
 
 TEST_F(ReconstructionPageTest, AChangedInputClearsEveryResult)
 {
     CalculateTwoLines();
     CalculateEquinoxes();
-    ASSERT_FALSE(form->TabM1->L1Decl->text().isEmpty());
-    Set(form->TabM2->EstWi1, "-50");
-    form->TabM2->EStLiExit(form->TabM2->EstWi1);
-    EXPECT_TRUE(form->TabM1->L1Decl->text().isEmpty());
-    EXPECT_TRUE(form->TabM3->LDecl->text().isEmpty());
-    EXPECT_FALSE(form->PrintResult1->isEnabled());
+    ASSERT_FALSE(Label("L1Decl")->text().isEmpty());
+    Set(Field("EstWi1"), "-50");
+    form->TabM2->EStLiExit(Field("EstWi1"));
+    EXPECT_TRUE(Label("L1Decl")->text().isEmpty());
+    EXPECT_TRUE(Label("LDecl")->text().isEmpty());
+    EXPECT_FALSE(Action("PrintResult1")->isEnabled());
 }
 
 // A level equinoctial line fits no dial: the numbers the method still gives
 // do not work forward to the inputs, so they are marked and questioned.
 TEST_F(ReconstructionPageTest, EquinoxResultsThatDoNotGiveTheInputsBackAreQuestioned)
 {
-    Set(form->TabM3->Emu, "0");
+    Set(Field("Emu"), "0");
     CalculateEquinoxes();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Probably your input is wrong!");
     EXPECT_EQ(messages[0].caption, "Gnolvane - Error!");
     EXPECT_EQ(messages[0].icon, MsgIcon::Question);
-    EXPECT_EQ(Text(form->TabM3->LDecl), "   0.00  deg  ?");
-    EXPECT_EQ(Text(form->TabM3->lLat2), "  90.00  deg  ?");
-    EXPECT_EQ(Text(form->TabM3->LSub), " 10:46  hh:mm ?");
-    EXPECT_EQ(Text(form->TabM3->LKorr), "   0.00  deg ");
+    EXPECT_EQ(Text(Label("LDecl")), "   0.00  deg  ?");
+    EXPECT_EQ(Text(Label("lLat2")), "  90.00  deg  ?");
+    EXPECT_EQ(Text(Label("LSub")), " 10:46  hh:mm ?");
+    EXPECT_EQ(Text(Label("LKorr")), "   0.00  deg ");
 
-    form->GErman1->trigger();
+    Action("GErman1")->trigger();
     CalculateEquinoxes();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Die Eingabe ist vermutlich fehlerhaft!");
     EXPECT_EQ(messages[0].caption, "Gnolvane  -  Fehler!");
-    EXPECT_EQ(Text(form->TabM3->lLat2), "  90.00  Grad ?");
+    EXPECT_EQ(Text(Label("lLat2")), "  90.00  Grad ?");
 }
 
 TEST_F(ReconstructionPageTest, EquinoxResultsThatGiveTheInputsBackStayUnquestioned)
 {
     for (const char* eps : {"-13", "-5", "-0.5"}) {
-        Set(form->TabM3->Emu, eps);
+        Set(Field("Emu"), eps);
         CalculateEquinoxes();
         EXPECT_TRUE(messages.empty()) << eps;
-        EXPECT_EQ(Text(form->TabM3->LDecl).find('?'), std::string::npos) << eps;
+        EXPECT_EQ(Text(Label("LDecl")).find('?'), std::string::npos) << eps;
     }
 }

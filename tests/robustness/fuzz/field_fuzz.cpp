@@ -39,14 +39,15 @@ std::vector<Field> FieldsOf(TForm1& window)
     ThreeLinePage& three = *window.TabM2;
     EquinoxPage& equinox = *window.TabM3;
     std::vector<Field> fields;
-    for (QLineEdit* edit : {h.EdLat, h.EdLong, h.EdZon, h.EdDekl, h.EdInkl})
-        fields.push_back({edit, [&h](QLineEdit* field) { h.EdExit4(field); }});
-    for (QLineEdit* edit : {two.EZeit1, two.EWi1, two.EZeit2, two.EWi2, two.Edit1, two.Edit2})
-        fields.push_back({edit, [&two](QLineEdit* field) { two.EdExit(field); }});
-    for (QLineEdit* edit : {three.EStLi1, three.EstWi1, three.EStLi2, three.EstWi2, three.EStLi3, three.EstWi3})
-        fields.push_back({edit, [&three](QLineEdit* field) { three.EStLiExit(field); }});
-    for (QLineEdit* edit : {equinox.Et1, equinox.Es1, equinox.Et2, equinox.Es2, equinox.Et3, equinox.Es3, equinox.Emu})
-        fields.push_back({edit, [&equinox](QLineEdit* field) { equinox.EGiExit(field); }});
+    const auto add = [&](std::initializer_list<const char*> names, const std::function<void(QLineEdit*)>& exit) {
+        for (const char* name : names)
+            fields.push_back({Control<QLineEdit>(window, name), exit});
+    };
+    add({"EdLat", "EdLong", "EdZon", "EdDekl", "EdInkl"}, [&h](QLineEdit* field) { h.EdExit4(field); });
+    add({"EZeit1", "EWi1", "EZeit2", "EWi2", "Edit1", "Edit2"}, [&two](QLineEdit* field) { two.EdExit(field); });
+    add({"EStLi1", "EstWi1", "EStLi2", "EstWi2", "EStLi3", "EstWi3"},
+        [&three](QLineEdit* field) { three.EStLiExit(field); });
+    add({"Et1", "Es1", "Et2", "Es2", "Et3", "Es3", "Emu"}, [&equinox](QLineEdit* field) { equinox.EGiExit(field); });
     return fields;
 }
 
@@ -62,7 +63,7 @@ extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv)
     QApplication::processEvents();
     Fields = FieldsOf(*form);
     // The hour-line page, so each accepted entry there recalculates its table.
-    form->PanB3->setCurrentWidget(form->TabM4);
+    Control<QTabWidget>(*form, "PanB3")->setCurrentWidget(form->TabM4);
     return 0;
 }
 
