@@ -28,9 +28,9 @@ void BM_FieldLeftToTableWritten(benchmark::State& state)
 {
     SetMessageDisplay([](const std::string&, const std::string&, MsgIcon) {});
     TForm1 form;
-    form.State.StartHour = 1;
-    form.State.EndHour = 23;
-    form.State.DialData.IntervalIndex = 3;
+    form.Session().SetStartHour(1);
+    form.Session().SetEndHour(23);
+    form.Session().SetIntervalIndex(3);
     form.show();
     Control<QTabWidget>(form, "PanB3")->setCurrentWidget(form.TabM4);
     QApplication::processEvents();

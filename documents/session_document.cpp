@@ -89,6 +89,11 @@ public:
             Numbers("equinoxes", part("equinoxes"));
         if (document.Parts.contains("manyLines"))
             ManyLines(part("manyLines"));
+        // The measurement is made at the dial's place, and its clock is the
+        // winter clock of the dial's zone unless the document sets one.
+        inputs_.Wall.Latitude = inputs_.DialData.Latitude;
+        inputs_.Wall.Longitude = inputs_.DialData.Longitude;
+        inputs_.Wall.UtcOffset = StartUtcOffset(inputs_.DialData.ZoneMeridian);
         if (document.Parts.contains("wallMeasurement"))
             Wall(part("wallMeasurement"));
         return {inputs_, messages_};
@@ -108,7 +113,7 @@ private:
         const NumberRange range = RangeOf(row.Id, inputs_);
         const double start = row.Get(inputs_);
         const std::string startText = std::isfinite(start) ? ShownNumber(row, start) : DocumentText(DocNoValue);
-        if (value.isString()) {
+        if (IsTextValue(row.Part, row.Key)) {
             const std::string typed = value.toString().toStdString();
             const NumberCheck check = CheckTypedNumber(typed, range);
             if (check.Verdict == NumberVerdict::Empty)

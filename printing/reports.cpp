@@ -51,6 +51,54 @@ std::string Value(double x) { return FormatFixed(8, 3, x); }
 
 } // namespace
 
+HourLineGrid::HourLineGrid() : cells_(Columns * Rows) {}
+
+HourLineGrid::HourLineGrid(const DialAngleSet& angles, int startHour, int intervalIndex, Language language)
+    : HourLineGrid()
+{
+    for (int group = 0; group < 4; ++group) {
+        Set(3 * group, 0, GeneralText(0, language) + " [hh;mm]");
+        Set(3 * group + 1, 0, GeneralText(1, language) + " [dd.dddd]");
+    }
+    const bool tenMinutes = LinesPerHourMinusOne(intervalIndex) == 5;
+    for (const HourLine& line : angles.Lines) {
+        const std::string time =
+            std::to_string(line.Hour) + ":" + (line.Index == 0 ? std::string("00") : std::to_string(line.Minute));
+        const std::string angle = line.Shown ? FormatFixed(9, 4, line.Angle) : "  -----  ";
+        int row = line.Hour - startHour + 1;
+        int column = 3 * line.Index;
+        if (tenMinutes) {
+            row = 2 * (line.Hour - startHour) + 1;
+            if (line.Index >= 4) {
+                ++row;
+                column = 3 * line.Index - 6;
+                Set(0, row, " ");
+            }
+        }
+        Set(column, row, time);
+        Set(column + 1, row, angle);
+    }
+}
+
+void HourLineGrid::Set(int column, int row, std::string text)
+{
+    if (column >= 0 && column < Columns && row >= 0 && row < Rows)
+        cells_[static_cast<std::size_t>(row * Columns + column)] = std::move(text);
+}
+
+const std::string& HourLineGrid::Cell(int column, int row) const
+{
+    static const std::string none;
+    if (column < 0 || column >= Columns || row < 0 || row >= Rows)
+        return none;
+    return cells_[static_cast<std::size_t>(row * Columns + column)];
+}
+
+GridCellReader HourLineGrid::Reader() const
+{
+    return [this](int column, int row) { return Cell(column, row); };
+}
+
 TextList PrintHourLineReport(PrintCanvas& canvas, const HourLineReport& report)
 {
     const std::string& dialTitle = report.DialTitle;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/dial_parameters.h"
+#include "hour_angles/dial_angles.h"
 #include "printing/canvas.h"
 #include "text/texts.h"
 
@@ -25,6 +26,29 @@ TextList WrapWords(PrintCanvas& canvas, const std::string& text, int width);
 // Text of the hour-line grid at (col, row); row 0 holds the grid's own
 // headings, the table starts at row 1.
 using GridCellReader = std::function<std::string(int col, int row)>;
+
+// The hour-line table laid out as the page's grid shows it, and as the
+// printout and the CSV take it: time and angle of each of four groups in
+// columns 3g and 3g + 1 (columns 2, 5, 8 are narrow gaps), row 0 the
+// headings. An hour takes a row; in steps of 10 minutes two, the second
+// with " " in column 0. A line the sun never reaches shows "  -----  ".
+class HourLineGrid {
+public:
+    static constexpr int Columns = 11;
+    static constexpr int Rows = 47;
+
+    // Empty, as before the first calculation.
+    HourLineGrid();
+    HourLineGrid(const DialAngleSet& angles, int startHour, int intervalIndex, Language language);
+
+    const std::string& Cell(int column, int row) const;
+    GridCellReader Reader() const;
+
+private:
+    void Set(int column, int row, std::string text);
+
+    std::vector<std::string> cells_;
+};
 
 struct HourLineReport {
     std::string DialTitle;       // as the page's title shows it

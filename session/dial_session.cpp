@@ -1,5 +1,7 @@
 #include "session/dial_session.h"
 
+#include <QDate>
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -84,10 +86,19 @@ bool DialSession::SetNumber(NumberInput input, double value)
     if (foot && inputs_.Drawing.FootCentred)
         return false;
     const double before = row.Get(inputs_);
+    // Until a measurement has readings of its own, its clock is the winter
+    // clock of the dial's zone.
+    WallMeasurementInputs& wall = inputs_.Wall;
+    if (input == NumberInput::ZoneMeridian && wall.Readings.empty() && wall.UtcOffset == StartUtcOffset(before))
+        wall.UtcOffset = StartUtcOffset(value);
     row.Set(inputs_, value);
     DrawingOptions& drawing = inputs_.Drawing;
     if (drawing.FootCentred)
         drawing.Foot = FootOf(drawing);
+    // February 29 of a year that has none is the 28th, as the date line shows.
+    CalendarChoices& calendar = drawing.Calendar;
+    calendar.CustomDay =
+        std::min(calendar.CustomDay, QDate(calendar.Year, calendar.CustomMonth, 1).daysInMonth());
     const bool changed = !SameBits(before, value);
     if (changed)
         InputsOfGroupChanged(GroupOf(input));

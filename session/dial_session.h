@@ -75,6 +75,8 @@ public:
     // changed bit for bit (a stored change of a measured line or of an
     // equinox input also clears the reconstruction results).
     bool SetNumber(NumberInput input, double value);
+    // A new zone meridian moves the wall measurement's clock with it while
+    // the measurement has no readings and keeps the zone's winter clock.
     // A check of the input ran and left its value: views write it again.
     void NumberChecked(NumberInput input);
 

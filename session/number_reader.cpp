@@ -160,6 +160,21 @@ std::string RangeText(const NumberRange& range, Language language)
     return text;
 }
 
+bool TextShowsValue(std::string_view text, double value)
+{
+    const TypedNumber typed = ReadTypedNumber(text);
+    if (typed.Kind != TypedKind::Number || !std::isfinite(value))
+        return false;
+    std::string number(text);
+    number.erase(0, number.find_first_not_of(" \t"));
+    number.erase(number.find_last_not_of(" \t") + 1);
+    if (number.find_first_of("eE") != std::string::npos)
+        return false;
+    const std::size_t point = number.find_first_of(".,");
+    const int decimals = point == std::string::npos ? 0 : static_cast<int>(number.size() - point - 1);
+    return ReadTypedNumber(FormatFixed(0, decimals, value)).Value == typed.Value;
+}
+
 std::string NumberText(double value)
 {
     return ExactNumberText(value);

@@ -58,6 +58,12 @@ NumberRange WholeNumbers(double low, double high);
 // in the current language; numbers in their shortest exact form.
 std::string RangeText(const NumberRange& range, Language language = CurrentLanguage());
 
+// Whether `text` is `value` as a field shows it: the number written with
+// the text's own count of decimals. A field re-read while it shows its
+// stored value keeps that value, also where it holds more decimals than the
+// field shows.
+bool TextShowsValue(std::string_view text, double value);
+
 // A number as the messages name it: the shortest text that reads back.
 std::string NumberText(double value);
 

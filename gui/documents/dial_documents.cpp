@@ -3,8 +3,10 @@
 #include "gui/documents/save_question.h"
 #include "gui/shared/file_choosers.h"
 #include "gui/shared/messages.h"
+#include "documents/dial_parts.h"
+#include "documents/session_document.h"
 #include "gui/shared/number_fields.h"
-#include "gui/shared/window_state.h"
+#include "session/dial_session.h"
 #include "text/document_texts.h"
 
 #include <QAction>
@@ -30,39 +32,6 @@ QString Shown(const QString& fileName)
     return QDir::toNativeSeparators(fileName);
 }
 
-std::string KindText(ValueKind kind)
-{
-    switch (kind) {
-    case ValueKind::Number: return DocumentText(DocKindNumber);
-    case ValueKind::WholeNumber: return DocumentText(DocKindWholeNumber);
-    case ValueKind::Flag: return DocumentText(DocKindFlag);
-    case ValueKind::Choice:
-    case ValueKind::Text: return DocumentText(DocKindText);
-    case ValueKind::Rows: return DocumentText(DocKindList);
-    }
-    return {};
-}
-
-// What is wrong with a document, naming its file.
-std::string ProblemText(const DocumentProblem& problem, const std::string& file)
-{
-    const std::string number = std::to_string(problem.Number);
-    switch (problem.Fault) {
-    case DocumentFault::None: break;
-    case DocumentFault::Empty: return FillIn(DocumentText(DocEmpty), {file});
-    case DocumentFault::TooLarge: return FillIn(DocumentText(DocTooLarge), {file, number});
-    case DocumentFault::NotJson: return FillIn(DocumentText(DocNotJson), {file, number});
-    case DocumentFault::NotADialDocument: return FillIn(DocumentText(DocNotDial), {file});
-    case DocumentFault::NoVersion: return FillIn(DocumentText(DocNoVersion), {file});
-    case DocumentFault::NewerVersion:
-        return FillIn(DocumentText(DocNewer), {file, number, std::to_string(DialFormatVersion)});
-    case DocumentFault::NotAGroup: return FillIn(DocumentText(DocNotGroup), {file, problem.Where});
-    case DocumentFault::WrongValue:
-        return FillIn(DocumentText(DocWrongValue), {file, problem.Where, KindText(problem.Expected)});
-    }
-    return {};
-}
-
 void ReportUnreadable(const std::string& text)
 {
     ShowMessage(text + "\n\r" + DocumentText(DocNothingChanged), BoxCaption(BoxError), MsgIcon::Error);
@@ -70,18 +39,18 @@ void ReportUnreadable(const std::string& text)
 
 } // namespace
 
-DialDocuments::DialDocuments(QMainWindow& window, NumberFields& fields, WindowState& state, QString caption,
-                             std::function<void()> applied)
-    : QObject(&window), window_(window), fields_(fields), state_(state), caption_(std::move(caption)),
+DialDocuments::DialDocuments(QMainWindow& window, NumberFields& fields, DialSession& session, QString caption,
+                             std::function<void(bool)> applied)
+    : QObject(&window), window_(window), fields_(fields), session_(session), caption_(std::move(caption)),
       applied_(std::move(applied))
 {
+    // Every change of an input may make the document differ from the file.
+    listening_ = session_.Listen([this](const SessionChange&) { RefreshTitle(); });
 }
 
-DialDocuments::~DialDocuments() = default;
-
-void DialDocuments::AddPart(std::unique_ptr<DocumentPart> part)
+DialDocuments::~DialDocuments()
 {
-    parts_.push_back(std::move(part));
+    session_.StopListening(listening_);
 }
 
 void DialDocuments::AddCommands(QMenu* menu, QAction* before, QAction* recentBefore)
@@ -189,7 +158,7 @@ bool DialDocuments::Open(const QString& fileName)
     const std::optional<DialDocument> document = ReadFile(fileName);
     if (!document || !MayDiscardChanges())
         return false;
-    Apply(*document);
+    Apply(*document, Shown(QFileInfo(fileName).absoluteFilePath()));
     fileName_ = QFileInfo(fileName).absoluteFilePath();
     // Saved is what the file holds, with start values for what it lacks: a
     // value that a check turned down leaves the document changed.
@@ -228,45 +197,21 @@ bool DialDocuments::HasUnsavedChanges() const
 
 DialDocument DialDocuments::Current() const
 {
-    DialDocument document;
-    document.Parts = PartsOnScreen();
-    return document;
+    return DocumentOf(session_.Inputs());
 }
 
 QJsonObject DialDocuments::PartsOnScreen() const
 {
-    QJsonObject parts;
-    for (const std::unique_ptr<DocumentPart>& part : parts_)
-        parts.insert(QString::fromStdString(part->Schema().Name), part->Write());
-    return parts;
+    return Current().Parts;
 }
 
-void DialDocuments::Apply(const DialDocument& document)
+void DialDocuments::Apply(const DialDocument& document, const QString& fileName)
 {
-    const bool messages = state_.MessagesEnabled;
-    state_.MessagesEnabled = true;
-    for (const std::unique_ptr<DocumentPart>& part : parts_)
-        Guarded([&] { part->Reset(); });
-    for (const std::unique_ptr<DocumentPart>& part : parts_) {
-        const QString name = QString::fromStdString(part->Schema().Name);
-        if (document.Parts.contains(name))
-            Guarded([&] { part->Read(document.Parts.value(name).toObject()); });
-    }
-    state_.MessagesEnabled = messages;
-    applied_();
-    RefreshTitle();
-}
-
-std::vector<const PartSchema*> DialDocuments::Schemas() const
-{
-    std::vector<const PartSchema*> schemas;
-    for (const std::unique_ptr<DocumentPart>& part : parts_)
-        schemas.push_back(&part->Schema());
-    return schemas;
-}
-
-void DialDocuments::InputsChanged()
-{
+    const AppliedDocument applied = ApplyDocument(document, StartInputs(), fileName.toStdString());
+    session_.Replace(applied.Inputs);
+    for (const std::string& message : applied.Messages)
+        ShowMessage(message, BoxCaption(BoxError), MsgIcon::Error);
+    applied_(document.Parts.contains(QStringLiteral("hourLines")));
     RefreshTitle();
 }
 
@@ -285,15 +230,15 @@ std::optional<DialDocument> DialDocuments::ReadFile(const QString& fileName) con
         return std::nullopt;
     }
     // Not even read when far too large; one byte more than allowed tells.
-    const DocumentReading reading = ReadDialDocument(file.read(MaxDocumentBytes + 1), Schemas());
+    const DocumentReading reading = ReadDialDocument(file.read(MaxDocumentBytes + 1), DialPartSchemas());
     if (reading.Problem.Fault == DocumentFault::TooLarge) {
         DocumentProblem problem = reading.Problem;
         problem.Number = file.size();
-        ReportUnreadable(ProblemText(problem, shown));
+        ReportUnreadable(DocumentProblemText(problem, shown));
         return std::nullopt;
     }
     if (!reading.Ok()) {
-        ReportUnreadable(ProblemText(reading.Problem, shown));
+        ReportUnreadable(DocumentProblemText(reading.Problem, shown));
         return std::nullopt;
     }
     return reading.Document;

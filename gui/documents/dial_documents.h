@@ -1,12 +1,10 @@
 // The window's dial documents: New, Open..., Save, Save As... and the four
 // documents opened last in the File menu; the document's name and a mark of
 // unsaved changes in the window title; the question before unsaved changes
-// are lost. What a document holds comes from the parts that the pages and
-// windows register here (gui/shared/document_part.h).
+// are lost. A document holds the session's inputs (documents/session_document.h).
 #pragma once
 
 #include "documents/dial_document.h"
-#include "gui/shared/document_part.h"
 
 #include <QJsonObject>
 #include <QObject>
@@ -18,23 +16,20 @@
 #include <optional>
 #include <vector>
 
+class DialSession;
 class NumberFields;
 class QAction;
 class QMainWindow;
 class QMenu;
-struct WindowState;
 
 class DialDocuments : public QObject {
 public:
     // `caption`: the window's title while no document is named. `applied`
-    // runs after a document or the start values were put on screen.
-    DialDocuments(QMainWindow& window, NumberFields& fields, WindowState& state, QString caption,
-                  std::function<void()> applied);
+    // runs after a document or the start values went into the session, told
+    // whether the document held the hour-line page's inputs.
+    DialDocuments(QMainWindow& window, NumberFields& fields, DialSession& session, QString caption,
+                  std::function<void(bool hourLines)> applied);
     ~DialDocuments() override;
-
-    // Parts are reset and read in the order they are added.
-    void AddPart(std::unique_ptr<DocumentPart> part);
-    const std::vector<std::unique_ptr<DocumentPart>>& Parts() const { return parts_; }
 
     // New, Open..., Save and Save As... go into `menu` before `before`, the
     // recent documents before `recentBefore`.
@@ -63,15 +58,13 @@ public:
     // Full path of the document; empty while it has none.
     QString FileName() const { return fileName_; }
     bool HasUnsavedChanges() const;
-    // Every part as it stands.
+    // The session's inputs as a document.
     DialDocument Current() const;
-    // Every part reset, then the parts the document holds read through the
-    // controls' checks, with messages on. For a document that passed
-    // ReadDialDocument with Schemas().
-    void Apply(const DialDocument& document);
-    std::vector<const PartSchema*> Schemas() const;
-    // Refreshes the title's mark (pages call it through PageServices).
-    void InputsChanged();
+    // The start values, then what the document holds that its inputs take;
+    // a message for each value they refuse. For a document that passed
+    // ReadDialDocument with DialPartSchemas(); `fileName` names it in the
+    // messages.
+    void Apply(const DialDocument& document, const QString& fileName = {});
     // What is on screen counts as saved: the window's start.
     void MarkUnchanged();
 
@@ -93,10 +86,10 @@ private:
 
     QMainWindow& window_;
     NumberFields& fields_;
-    WindowState& state_;
+    DialSession& session_;
+    int listening_ = -1;
     QString caption_;
-    std::function<void()> applied_;
-    std::vector<std::unique_ptr<DocumentPart>> parts_;
+    std::function<void(bool)> applied_;
     QString fileName_;
     QJsonObject saved_;
 };

@@ -5,6 +5,9 @@
 #include "gui/printing/qt_print_canvas.h"
 #include "gui/shared/controls.h"
 #include "gui/shared/messages.h"
+#include "gui/shared/number_entry.h"
+#include "session/date_reader.h"
+#include "session/dial_session.h"
 #include "text/drawing_export_texts.h"
 #include "help/help_contexts.h"
 #include "hour_angles/correction_table.h"
@@ -16,10 +19,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDate>
-#include <QDateEdit>
-#include <QDoubleSpinBox>
-#include <QLocale>
-#include <QSpinBox>
+#include <QLineEdit>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -91,8 +91,8 @@ void DialView::paintEvent(QPaintEvent*)
     PaintSheet(painter, *sheet_, 1.0 / scale);
 }
 
-DialDrawingWindow::DialDrawingWindow(QWidget* parent, const DrawingOptions& options)
-    : QWidget(parent, Qt::Window), options_(options)
+DialDrawingWindow::DialDrawingWindow(DialSession& session, QWidget* parent)
+    : QWidget(parent, Qt::Window), session_(session)
 {
     setObjectName("DialDrawingWindow");
     // The main window alone decides when the program ends.
@@ -103,37 +103,61 @@ DialDrawingWindow::DialDrawingWindow(QWidget* parent, const DrawingOptions& opti
     layout->addLayout(side);
     auto* grid = new QGridLayout;
     side->addLayout(grid);
-
-    const auto field = [this, grid](const char* labelName, QLabel*& label, const char* name, QDoubleSpinBox*& box,
-                                    double min, double max, int row) {
-        label = new QLabel(this);
-        label->setObjectName(labelName);
-        box = new QDoubleSpinBox(this);
-        box->setObjectName(name);
-        box->setRange(min, max);
-        box->setDecimals(1);
-        box->setSuffix(QStringLiteral(" mm"));
-        // Redraw once a number is complete, not at every digit typed.
-        box->setKeyboardTracking(false);
-        box->setAlignment(Qt::AlignRight);
-        label->setBuddy(box);
-        grid->addWidget(label, row, 0);
-        grid->addWidget(box, row, 1);
-    };
-    field("DrawWidthLabel", WidthLabel, "DrawWidth", FaceWidth, MinFaceSize, MaxFaceSize, 0);
-    field("DrawHeightLabel", HeightLabel, "DrawHeight", FaceHeight, MinFaceSize, MaxFaceSize, 1);
-    FootCentred = new QCheckBox(this);
-    FootCentred->setObjectName("DrawFootCentred");
-    grid->addWidget(FootCentred, 2, 0, 1, 2);
-    field("DrawFootXLabel", FootXLabel, "DrawFootX", FootX, 0, MaxFaceSize, 3);
-    field("DrawFootYLabel", FootYLabel, "DrawFootY", FootY, 0, MaxFaceSize, 4);
-    field("DrawGnomonLabel", GnomonLabel, "DrawGnomon", GnomonLength, MinGnomonLength, MaxGnomonLength, 5);
+    BuildFields(grid);
     auto* calendar = new QGridLayout;
     side->addSpacing(8);
     side->addLayout(calendar);
     BuildCalendarControls(calendar);
-
     side->addSpacing(12);
+    BuildButtons(side);
+    side->addStretch();
+
+    View = new DialView(this);
+    layout->addWidget(View, 1);
+    Connect();
+
+    setProperty("HelpContext", IDH_DRAWING);
+    resize(1180, 820);
+    SetTexts();
+    ShowOptions();
+    // A document, New or another window may change the options.
+    listening_ = session_.Listen([this](const SessionChange& change) {
+        if (change.Group == InputGroup::Drawing || change.Group == InputGroup::All) {
+            ShowOptions();
+            Refresh();
+        }
+    });
+}
+
+DialDrawingWindow::~DialDrawingWindow()
+{
+    session_.StopListening(listening_);
+}
+
+void DialDrawingWindow::BuildFields(QGridLayout* grid)
+{
+    const auto field = [this, grid](const char* labelName, QLabel*& label, NumberInput input, NumberSpinBox*& box,
+                                    int row) {
+        label = new QLabel(this);
+        label->setObjectName(labelName);
+        box = new NumberSpinBox(session_, input, this);
+        box->setSuffix(QStringLiteral(" mm"));
+        label->setBuddy(box);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(box, row, 1);
+    };
+    field("DrawWidthLabel", WidthLabel, NumberInput::FaceWidth, FaceWidth, 0);
+    field("DrawHeightLabel", HeightLabel, NumberInput::FaceHeight, FaceHeight, 1);
+    FootCentred = new QCheckBox(this);
+    FootCentred->setObjectName("DrawFootCentred");
+    grid->addWidget(FootCentred, 2, 0, 1, 2);
+    field("DrawFootXLabel", FootXLabel, NumberInput::FootX, FootX, 3);
+    field("DrawFootYLabel", FootYLabel, NumberInput::FootY, FootY, 4);
+    field("DrawGnomonLabel", GnomonLabel, NumberInput::GnomonLength, GnomonLength, 5);
+}
+
+void DialDrawingWindow::BuildButtons(QVBoxLayout* side)
+{
     const auto button = [this, side](const char* name, QStyle::StandardPixmap icon) {
         QPushButton* b = MakeButton(this, name, 0, icon);
         side->addWidget(b);
@@ -143,12 +167,8 @@ DialDrawingWindow::DialDrawingWindow(QWidget* parent, const DrawingOptions& opti
     auto* overlapRow = new QHBoxLayout;
     OverlapLabel = new QLabel(this);
     OverlapLabel->setObjectName("DrawOverlapLabel");
-    OverlapField = new QDoubleSpinBox(this);
-    OverlapField->setObjectName("DrawOverlap");
-    OverlapField->setRange(0, MaxPrintOverlap);
-    OverlapField->setDecimals(0);
+    OverlapField = new NumberSpinBox(session_, NumberInput::PrintOverlap, this);
     OverlapField->setSuffix(QStringLiteral(" mm"));
-    OverlapField->setAlignment(Qt::AlignRight);
     OverlapLabel->setBuddy(OverlapField);
     overlapRow->addWidget(OverlapLabel);
     overlapRow->addWidget(OverlapField);
@@ -158,39 +178,25 @@ DialDrawingWindow::DialDrawingWindow(QWidget* parent, const DrawingOptions& opti
     DxfButton = button("DrawSaveDxf", QStyle::SP_DialogSaveButton);
     CoordinatesButton = button("DrawCoordinates", QStyle::SP_FileDialogListView);
     EotCardButton = button("DrawEotCard", QStyle::SP_FileDialogListView);
-    side->addStretch();
+}
 
-    View = new DialView(this);
-    layout->addWidget(View, 1);
-
-    for (QDoubleSpinBox* box : {FaceWidth, FaceHeight, FootX, FootY, GnomonLength})
-        connect(box, &QDoubleSpinBox::valueChanged, this, [this] {
-            if (!showing_) {
-                ReadInputs();
-                Refresh();
-                emit OptionsChanged();
-            }
-        });
-    const auto redraw = [this] {
+void DialDrawingWindow::Connect()
+{
+    const auto chosen = [this] {
         if (!showing_)
-            Guarded([this] {
-                ReadInputs();
-                Refresh();
-                emit OptionsChanged();
-            });
+            Guarded([this] { ReadChoices(); });
     };
-    connect(FootCentred, &QCheckBox::toggled, this, redraw);
+    connect(FootCentred, &QCheckBox::toggled, this, [this](bool centred) {
+        if (!showing_)
+            Guarded([this, centred] { session_.SetFootCentred(centred); });
+    });
     for (QComboBox* box : {TimeMode, Analemma, DateLines, OldHours})
-        connect(box, &QComboBox::currentIndexChanged, this, redraw);
+        connect(box, &QComboBox::currentIndexChanged, this, chosen);
     for (QCheckBox* box : {SummerTime, CustomDateOn})
-        connect(box, &QCheckBox::toggled, this, redraw);
-    connect(CustomDate, &QDateEdit::dateChanged, this, redraw);
-    connect(Year, &QSpinBox::valueChanged, this, redraw);
-    connect(OverlapField, &QDoubleSpinBox::valueChanged, this, [this] {
-        if (!showing_) {
-            ReadInputs();
-            emit OptionsChanged();
-        }
+        connect(box, &QCheckBox::toggled, this, chosen);
+    connect(CustomDate, &QLineEdit::editingFinished, this, [this] {
+        if (!showing_)
+            Guarded([this] { CustomDateExit(); });
     });
     connect(PrintButton, &QPushButton::clicked, this, [this] { Guarded([this] { PrintClick(); }); });
     connect(PdfButton, &QPushButton::clicked, this, [this] { Guarded([this] { SavePdfClick(); }); });
@@ -198,23 +204,6 @@ DialDrawingWindow::DialDrawingWindow(QWidget* parent, const DrawingOptions& opti
     connect(EotCardButton, &QPushButton::clicked, this, [this] { Guarded([this] { EotCardClick(); }); });
     connect(DxfButton, &QPushButton::clicked, this, [this] { Guarded([this] { SaveDxfClick(); }); });
     connect(CoordinatesButton, &QPushButton::clicked, this, [this] { Guarded([this] { CoordinatesClick(); }); });
-
-    setProperty("HelpContext", IDH_DRAWING);
-    resize(1180, 820);
-    SetTexts();
-    ShowOptions();
-}
-
-DialDrawingWindow::~DialDrawingWindow() = default;
-
-DrawingOptions StartDrawingOptions()
-{
-    DrawingOptions options;
-    const QDate today = QDate::currentDate();
-    options.Calendar.Year = std::clamp(today.year(), FirstDrawingYear, LastDrawingYear);
-    options.Calendar.CustomMonth = today.month();
-    options.Calendar.CustomDay = today.day();
-    return options;
 }
 
 void DialDrawingWindow::BuildCalendarControls(QGridLayout* grid)
@@ -236,19 +225,14 @@ void DialDrawingWindow::BuildCalendarControls(QGridLayout* grid)
     choice("DrawDateLinesLabel", DateLinesLabel, "DrawDateLines", DateLines, 3);
     CustomDateOn = new QCheckBox(this);
     CustomDateOn->setObjectName("DrawCustomDateOn");
-    CustomDate = new QDateEdit(this);
+    CustomDate = new QLineEdit(this);
     CustomDate->setObjectName("DrawCustomDate");
-    CustomDate->setKeyboardTracking(false);
     grid->addWidget(CustomDateOn, 4, 0);
     grid->addWidget(CustomDate, 4, 1);
     choice("DrawOldHoursLabel", OldHoursLabel, "DrawOldHours", OldHours, 5);
     YearLabel = new QLabel(this);
     YearLabel->setObjectName("DrawYearLabel");
-    Year = new QSpinBox(this);
-    Year->setObjectName("DrawYear");
-    Year->setRange(FirstDrawingYear, LastDrawingYear);
-    Year->setKeyboardTracking(false);
-    Year->setAlignment(Qt::AlignRight);
+    Year = new NumberSpinBox(session_, NumberInput::DrawingYear, this);
     YearLabel->setBuddy(Year);
     grid->addWidget(YearLabel, 6, 0);
     grid->addWidget(Year, 6, 1);
@@ -260,72 +244,64 @@ void DialDrawingWindow::SetDial(const DialParameters& dial)
     Refresh();
 }
 
-void DialDrawingWindow::SetOptions(const DrawingOptions& options)
+const DrawingOptions& DialDrawingWindow::Options() const
 {
-    options_ = options;
-    if (options_.FootCentred)
-        options_.Foot = {options_.FaceWidth / 2, options_.FaceHeight / 2};
-    ShowOptions();
-    Refresh();
+    return session_.Inputs().Drawing;
 }
 
-void DialDrawingWindow::ReadInputs()
+void DialDrawingWindow::SetOptions(const DrawingOptions& options)
 {
-    CalendarChoices& c = options_.Calendar;
+    session_.SetDrawing(options);
+}
+
+void DialDrawingWindow::ReadChoices()
+{
+    CalendarChoices c = Options().Calendar;
     c.Time = static_cast<DrawingTime>(std::max(0, TimeMode->currentIndex()));
     c.Analemma = static_cast<AnalemmaPart>(std::max(0, Analemma->currentIndex()));
     c.SummerTime = SummerTime->isChecked();
     c.DateLines = static_cast<DateLineSet>(std::max(0, DateLines->currentIndex()));
     c.CustomDateOn = CustomDateOn->isChecked();
-    c.CustomMonth = CustomDate->date().month();
-    c.CustomDay = CustomDate->date().day();
     c.OldHours = static_cast<OldHourCount>(std::max(0, OldHours->currentIndex()));
-    c.Year = Year->value();
-    options_.PrintOverlap = OverlapField->value();
-    // February 29 becomes the 28th in a common year, as the field shows it.
-    c.CustomDay = std::min(c.CustomDay, QDate(c.Year, c.CustomMonth, 1).daysInMonth());
-    options_.FaceWidth = FaceWidth->value();
-    options_.FaceHeight = FaceHeight->value();
-    options_.FootCentred = FootCentred->isChecked();
-    options_.GnomonLength = GnomonLength->value();
-    if (options_.FootCentred)
-        options_.Foot = {options_.FaceWidth / 2, options_.FaceHeight / 2};
-    else
-        options_.Foot = {std::min(FootX->value(), options_.FaceWidth), std::min(FootY->value(), options_.FaceHeight)};
-    ShowOptions();
+    session_.SetCalendar(c);
+}
+
+void DialDrawingWindow::CustomDateExit()
+{
+    CalendarChoices c = Options().Calendar;
+    const std::string typed = CustomDate->text().toStdString();
+    const std::optional<DayOfYear> day = ReadDayOfYear(typed, c.Year);
+    if (!day) {
+        const std::string name = FieldName(Cal(CalCustomDateOn).toStdString());
+        ShowMessage(RefusedDayMessage(name, typed, c.Year), BoxCaption(BoxError), MsgIcon::Error);
+        ShowOptions();
+        return;
+    }
+    c.CustomMonth = day->Month;
+    c.CustomDay = day->Day;
+    session_.SetCalendar(c);
 }
 
 void DialDrawingWindow::ShowOptions()
 {
     showing_ = true;
-    FaceWidth->setValue(options_.FaceWidth);
-    FaceHeight->setValue(options_.FaceHeight);
-    FootCentred->setChecked(options_.FootCentred);
-    // The foot stays on the face.
-    FootX->setMaximum(options_.FaceWidth);
-    FootY->setMaximum(options_.FaceHeight);
-    FootX->setValue(options_.Foot.X);
-    FootY->setValue(options_.Foot.Y);
-    FootX->setEnabled(!options_.FootCentred);
-    FootY->setEnabled(!options_.FootCentred);
-    GnomonLength->setValue(options_.GnomonLength);
+    const DrawingOptions& options = Options();
+    for (NumberSpinBox* box : {FaceWidth, FaceHeight, FootX, FootY, GnomonLength, OverlapField, Year})
+        box->ShowValue();
+    FootCentred->setChecked(options.FootCentred);
+    FootX->setEnabled(!options.FootCentred);
+    FootY->setEnabled(!options.FootCentred);
 
-    const CalendarChoices& c = options_.Calendar;
+    const CalendarChoices& c = options.Calendar;
     TimeMode->setCurrentIndex(static_cast<int>(c.Time));
     Analemma->setCurrentIndex(static_cast<int>(c.Analemma));
     Analemma->setEnabled(c.Time != DrawingTime::Apparent);
     SummerTime->setChecked(c.SummerTime);
     DateLines->setCurrentIndex(static_cast<int>(c.DateLines));
     CustomDateOn->setChecked(c.CustomDateOn);
-    // The date field shows day and month of the chosen year, so that
-    // February 29 is there in leap years only.
-    const QDate first(c.Year, c.CustomMonth, 1);
-    CustomDate->setDateRange(QDate(c.Year, 1, 1), QDate(c.Year, 12, 31));
-    CustomDate->setDate(QDate(c.Year, c.CustomMonth, std::min(c.CustomDay, first.daysInMonth())));
+    CustomDate->setText(QString::fromStdString(DayOfYearText({c.CustomMonth, c.CustomDay})));
     CustomDate->setEnabled(c.CustomDateOn);
     OldHours->setCurrentIndex(static_cast<int>(c.OldHours));
-    Year->setValue(c.Year);
-    OverlapField->setValue(options_.PrintOverlap);
     EotCardButton->setEnabled(c.Time == DrawingTime::Apparent);
     showing_ = false;
 }
@@ -347,9 +323,8 @@ void DialDrawingWindow::SetTexts()
     YearLabel->setText(Cal(CalYearLabel));
     OverlapLabel->setText(Cal(CalOverlapLabel));
     EotCardButton->setText(Cal(CalEotCard));
-    const bool german = CurrentLanguage() == Language::German;
-    CustomDate->setLocale(QLocale(german ? QLocale::German : QLocale::English));
-    CustomDate->setDisplayFormat(german ? QStringLiteral("d. MMMM") : QStringLiteral("MMMM d"));
+    CustomDate->setText(QString::fromStdString(
+        DayOfYearText({Options().Calendar.CustomMonth, Options().Calendar.CustomDay})));
     SetToolTips();
     showing_ = wasShowing;
 
@@ -387,24 +362,22 @@ void DialDrawingWindow::SetToolTips()
 
 const SunYear* DialDrawingWindow::SunOfYear()
 {
-    if (!NeedsSunYear(options_.Calendar))
+    if (!NeedsSunYear(Options().Calendar))
         return sun_.get();
-    if (!sun_ || sun_->Year() != options_.Calendar.Year)
-        sun_ = std::make_unique<SunYear>(options_.Calendar.Year);
+    if (!sun_ || sun_->Year() != Options().Calendar.Year)
+        sun_ = std::make_unique<SunYear>(Options().Calendar.Year);
     return sun_.get();
 }
 
 void DialDrawingWindow::Refresh()
 {
     SetTexts();
-    drawing_ = BuildDialDrawing(dial_, options_, SunOfYear());
+    drawing_ = BuildDialDrawing(dial_, Options(), SunOfYear());
     sheet_ = BuildDialSheet(drawing_);
     View->SetSheet(&sheet_);
     if (Coordinates)
         Coordinates->SetDrawing(drawing_);
 }
-
-double DialDrawingWindow::Overlap() const { return options_.PrintOverlap; }
 
 void DialDrawingWindow::ReportSaveFailed(const QString& fileName)
 {
@@ -415,15 +388,15 @@ void DialDrawingWindow::PrintClick()
 {
     // The printed sheets carry a scale bar each instead of the legend's.
     const DialSheet sheet = BuildDialSheet(drawing_, false);
-    const double overlap = Overlap();
+    const double overlap = Options().PrintOverlap;
     PrintWithDialog(this, [&sheet, overlap](PrintCanvas& canvas) { PrintSheetTiled(canvas, sheet, overlap); });
 }
 
 void DialDrawingWindow::EotCardClick()
 {
-    if (options_.Calendar.Time != DrawingTime::Apparent)
+    if (Options().Calendar.Time != DrawingTime::Apparent)
         return;
-    const SunYear sun(options_.Calendar.Year);
+    const SunYear sun(Options().Calendar.Year);
     CorrectionCard card;
     card.Title = Cal(CalCardTitle).arg(QString::fromStdString(GeneralText(6 + DialTypeIndex(dial_.Type)))).toStdString();
     card.Lines.push_back(Cal(CalCardPlace)
@@ -433,7 +406,7 @@ void DialDrawingWindow::EotCardClick()
     card.Lines.push_back((dial_.LongCorrection ? Tr(DrawZoneTime).arg(Fixed2(dial_.Longitude), Fixed2(dial_.ZoneMeridian))
                                                : Tr(DrawApparentTime))
                              .toStdString());
-    card.Lines.push_back(Cal(options_.Calendar.SummerTime ? CalCardExplanationSummer : CalCardExplanation).toStdString());
+    card.Lines.push_back(Cal(Options().Calendar.SummerTime ? CalCardExplanationSummer : CalCardExplanation).toStdString());
     card.DateHeading = Cal(CalCardDate).toStdString();
     card.CorrectionHeading = Cal(CalCardCorrection).toStdString();
     for (const ClockCorrection& row : CorrectionTable(dial_, sun))

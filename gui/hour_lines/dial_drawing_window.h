@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "hour_angles/dial_geometry.h"
+#include "session/session_inputs.h"
 #include "gui/hour_lines/dial_sheet.h"
 #include "gui/shared/file_choosers.h"
 #include "gui/shared/language_follower.h"
@@ -17,12 +18,10 @@
 class CoordinatesWindow;
 class QCheckBox;
 class QComboBox;
-class QDateEdit;
-class QDoubleSpinBox;
 class QGridLayout;
 class QLabel;
 class QPushButton;
-class QSpinBox;
+class QVBoxLayout;
 class SunYear;
 
 // The sheet fitted into the widget.
@@ -38,21 +37,15 @@ private:
     const DialSheet* sheet_ = nullptr;
 };
 
-// What the option fields accept, in millimetres; the foot stays on the face.
-inline constexpr double MinFaceSize = 10, MaxFaceSize = 10000;
-inline constexpr double MinGnomonLength = 1, MaxGnomonLength = 5000;
-// The years whose sun the drawing offers, and the widest print overlap.
-inline constexpr int FirstDrawingYear = 1600, LastDrawingYear = 2400;
-inline constexpr double MaxPrintOverlap = 50;
+class DialSession;
+class NumberSpinBox;
+class QLineEdit;
 
-// The options of a drawing as the program starts: the example face, the
-// sun of the current year and today's date for a date line of one's own.
-DrawingOptions StartDrawingOptions();
-
+// A view of the session's drawing options: every change goes to the
+// session, and the window draws again when the session tells it.
 class DialDrawingWindow : public QWidget, public LanguageFollower {
-    Q_OBJECT
 public:
-    explicit DialDrawingWindow(QWidget* parent = nullptr, const DrawingOptions& options = DrawingOptions());
+    explicit DialDrawingWindow(DialSession& session, QWidget* parent = nullptr);
     ~DialDrawingWindow() override;
 
     // Draws this dial from now on.
@@ -61,7 +54,8 @@ public:
     void Refresh();
     void Relabel() override { Refresh(); }
 
-    const DrawingOptions& Options() const { return options_; }
+    const DrawingOptions& Options() const;
+    // All options at once, through the session.
     void SetOptions(const DrawingOptions& options);
     const DialDrawing& Drawing() const { return drawing_; }
     const DialSheet& Sheet() const { return sheet_; }
@@ -79,35 +73,15 @@ public:
     // The printer dialog, then one sheet with the correction for every
     // fifth day of the year (apparent time only).
     void EotCardClick();
-    // Sheets of the 1:1 print share this strip, mm.
-    double Overlap() const;
-
-    QLabel *WidthLabel = nullptr, *HeightLabel = nullptr, *FootXLabel = nullptr, *FootYLabel = nullptr,
-           *GnomonLabel = nullptr;
-    QDoubleSpinBox *FaceWidth = nullptr, *FaceHeight = nullptr, *FootX = nullptr, *FootY = nullptr,
-                   *GnomonLength = nullptr;
-    QCheckBox* FootCentred = nullptr;
-    QPushButton *PrintButton = nullptr, *PdfButton = nullptr, *SvgButton = nullptr, *DxfButton = nullptr,
-                *CoordinatesButton = nullptr;
-    // Time and calendar of the drawing.
-    QLabel *TimeModeLabel = nullptr, *AnalemmaLabel = nullptr, *DateLinesLabel = nullptr, *OldHoursLabel = nullptr,
-           *YearLabel = nullptr, *OverlapLabel = nullptr;
-    QComboBox *TimeMode = nullptr, *Analemma = nullptr, *DateLines = nullptr, *OldHours = nullptr;
-    QCheckBox *SummerTime = nullptr, *CustomDateOn = nullptr;
-    QDateEdit* CustomDate = nullptr;
-    QSpinBox* Year = nullptr;
-    QDoubleSpinBox* OverlapField = nullptr;
-    QPushButton* EotCardButton = nullptr;
-    DialView* View = nullptr;
-    QPointer<CoordinatesWindow> Coordinates;
-
-signals:
-    // The user changed an option.
-    void OptionsChanged();
+    // The date line's day as typed in DrawCustomDate.
+    void CustomDateExit();
 
 private:
+    void BuildFields(QGridLayout* grid);
     void BuildCalendarControls(QGridLayout* grid);
-    void ReadInputs();
+    void BuildButtons(QVBoxLayout* side);
+    void Connect();
+    void ReadChoices();
     void ShowOptions();
     void SetTexts();
     void ReportSaveFailed(const QString& fileName);
@@ -115,10 +89,28 @@ private:
     // The sun of the chosen year, built once per year.
     const SunYear* SunOfYear();
 
+    DialSession& session_;
+    int listening_ = -1;
     DialParameters dial_;
-    DrawingOptions options_;
     DialDrawing drawing_{};
     DialSheet sheet_;
     std::unique_ptr<SunYear> sun_;
     bool showing_ = false;
+
+    QLabel *WidthLabel = nullptr, *HeightLabel = nullptr, *FootXLabel = nullptr, *FootYLabel = nullptr,
+           *GnomonLabel = nullptr;
+    NumberSpinBox *FaceWidth = nullptr, *FaceHeight = nullptr, *FootX = nullptr, *FootY = nullptr,
+                  *GnomonLength = nullptr;
+    QCheckBox* FootCentred = nullptr;
+    QPushButton *PrintButton = nullptr, *PdfButton = nullptr, *SvgButton = nullptr, *DxfButton = nullptr,
+                *CoordinatesButton = nullptr;
+    QLabel *TimeModeLabel = nullptr, *AnalemmaLabel = nullptr, *DateLinesLabel = nullptr, *OldHoursLabel = nullptr,
+           *YearLabel = nullptr, *OverlapLabel = nullptr;
+    QComboBox *TimeMode = nullptr, *Analemma = nullptr, *DateLines = nullptr, *OldHours = nullptr;
+    QCheckBox *SummerTime = nullptr, *CustomDateOn = nullptr;
+    QLineEdit* CustomDate = nullptr;
+    NumberSpinBox *Year = nullptr, *OverlapField = nullptr;
+    QPushButton* EotCardButton = nullptr;
+    DialView* View = nullptr;
+    QPointer<CoordinatesWindow> Coordinates;
 };

@@ -2,75 +2,58 @@
 
 #include "core/number_text.h"
 #include "gui/hour_lines/dial_drawing_window.h"
-#include "gui/measure/wall_measure_window.h"
 #include "gui/hour_lines/precision_window.h"
+#include "gui/measure/wall_measure_window.h"
 #include "gui/printing/qt_print_canvas.h"
-#include "gui/shared/file_choosers.h"
 #include "gui/shared/controls.h"
+#include "gui/shared/file_choosers.h"
 #include "gui/shared/messages.h"
 #include "gui/shared/number_fields.h"
 #include "gui/shared/widgets.h"
-#include "gui/shared/window_state.h"
-#include "hour_angles/sun_on_dial.h"
+#include "help/help_contexts.h"
 #include "printing/construction_data.h"
 #include "printing/reports.h"
-#include "text/precision_texts.h"
+#include "session/dial_session.h"
 #include "text/document_texts.h"
 #include "text/drawing_export_texts.h"
+#include "text/precision_texts.h"
 #include "text/texts.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
-#include <QMenu>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSaveFile>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
 
 const int GridColumnWidths[] = {84, 84, 3, 84, 84, 3, 84, 84, 2, 84, 84};
-constexpr int GridColumns = 11;
-constexpr int GridRows = 47;
-
-// The five number fields of the page: range, range text, stored value and
-// the format the field shows after its check.
-struct HourPageField {
-    double min, max;
-    const char* rangeText;
-    double TDialData::*value;
-    int width, decimals;
-};
-
-const HourPageField* FieldOf(const HourLinePage& page, const QLineEdit* field)
-{
-    static const HourPageField latitude{-90, 90, "[-90, ... ,+90]", &TDialData::Latitude, 8, 4};
-    static const HourPageField longitude{-180, 180, "[-180, ... ,+180]", &TDialData::Longitude, 8, 4};
-    static const HourPageField zone{-180, 180, "[-180, ... ,+180]", &TDialData::ZoneMeridian, 8, 4};
-    static const HourPageField declination{-180, 180, "[-180, ... ,+180]", &TDialData::Declination, 8, 4};
-    static const HourPageField inclination{0, 180, "[0, ... ,180]", &TDialData::Inclination, 5, 3};
-    if (field == page.EdLat) return &latitude;
-    if (field == page.EdLong) return &longitude;
-    if (field == page.EdZon) return &zone;
-    if (field == page.EdDekl) return &declination;
-    if (field == page.EdInkl) return &inclination;
-    return nullptr;
-}
 
 } // namespace
 
 HourLinePage::HourLinePage(const PageServices& services, QWidget* parent)
-    : PageWidget(parent), services_(services), state_(services.State), drawingOptions_(StartDrawingOptions())
+    : PageWidget(parent), services_(services), session_(services.Session)
 {
     Named(this, "TabM4", 42);
     BuildControls();
     for (QLineEdit* edit : {EdLat, EdLong, EdZon, EdDekl, EdInkl})
         services_.Fields.Add(edit, [this](QLineEdit* field) { EdExit4(field); });
     Relabel();
+}
+
+HourLinePage::~HourLinePage() = default;
+
+int HourLinePage::HelpContext() const
+{
+    return IDH_HOUR_LINE_ANGLES;
 }
 
 void HourLinePage::Relabel()
@@ -86,7 +69,7 @@ void HourLinePage::BuildControls()
     auto* pageLayout = new QVBoxLayout(this);
     pageLayout->setContentsMargins(4, 4, 4, 4);
     Pan4 = MakePanel(this, "Pan4");
-    Pan4->setProperty("HelpContext", 6);
+    Pan4->setProperty("HelpContext", IDH_HOUR_LINE_ANGLES);
     pageLayout->addWidget(Pan4);
     auto* layout = new QVBoxLayout(Pan4);
 
@@ -205,7 +188,7 @@ void HourLinePage::BuildControls()
     Panel9->setFixedWidth(200);
     tableRow->addWidget(Panel9);
 
-    StrGrWinkel = Named(new StringGrid(GridColumns, GridRows, Pan4), "StrGrWinkel");
+    StrGrWinkel = Named(new StringGrid(HourLineGrid::Columns, HourLineGrid::Rows, Pan4), "StrGrWinkel");
     StrGrWinkel->setFont(fixed);
     QFont headingFont = font();
     headingFont.setPixelSize(11);
@@ -213,7 +196,7 @@ void HourLinePage::BuildControls()
     // Headings wrap onto two lines so that they fit the designed column widths.
     StrGrWinkel->horizontalHeader()->setDefaultAlignment(Qt::Alignment(Qt::AlignCenter | Qt::TextWordWrap));
     StrGrWinkel->setStyleSheet(QStringLiteral("QTableWidget { background: #ffffe1; }"));
-    for (int column = 0; column < GridColumns; ++column)
+    for (int column = 0; column < HourLineGrid::Columns; ++column)
         StrGrWinkel->setColumnWidth(column, GridColumnWidths[column]);
     StrGrWinkel->setMaximumWidth(753);
     StrGrWinkel->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -275,16 +258,13 @@ void HourLinePage::showEvent(QShowEvent* event)
 
 void HourLinePage::ShowStartValues()
 {
-    const TDialData& d = state_.DialData;
-    TextList hourItems;
-    for (int hour = 1; hour <= 23; ++hour)
-        hourItems.push_back(FormatFixed(2, 0, hour) + ":00");
+    const TDialData& d = session_.Inputs().DialData;
     for (QComboBox* box : {cStart, cEnd}) {
         box->clear();
-        for (const std::string& item : hourItems)
-            box->addItem(Text(item));
+        for (int hour = 1; hour <= 23; ++hour)
+            box->addItem(Text(FormatFixed(2, 0, hour) + ":00"));
     }
-
+    // The formats of the window's start; after a check a field shows its own.
     EdInkl->setText(Text(FormatFixed(7, 2, d.Inclination)));
     EdDekl->setText(Text(FormatFixed(7, 2, d.Declination)));
     EdLong->setText(Text(FormatFixed(8, 3, d.Longitude)));
@@ -292,17 +272,59 @@ void HourLinePage::ShowStartValues()
     EdLat->setText(Text(FormatFixed(8, 3, d.Latitude)));
 
     ShowDialType();
-    lUhrtyp2->setText(Text(GeneralText(6 + DialTypeIndex(state_.Type))));
-
-    cStart->setCurrentIndex(state_.StartHour - 1);
-    cEnd->setCurrentIndex(state_.EndHour - 1);
+    lUhrtyp2->setText(Text(GeneralText(6 + DialTypeIndex(session_.Inputs().Type))));
+    cStart->setCurrentIndex(session_.Inputs().StartHour - 1);
+    cEnd->setCurrentIndex(session_.Inputs().EndHour - 1);
     cLinPst->setCurrentIndex(d.IntervalIndex);
     BitBtnDruck->setEnabled(false);
 }
 
+void HourLinePage::ShowPlaceAndPlane()
+{
+    for (QLineEdit* field : {EdLat, EdLong, EdZon, EdDekl, EdInkl}) {
+        const NumberInputRow& row = *RowOfField(field->objectName().toStdString());
+        field->setText(Text(FormatFixed(row.Width, row.Decimals, session_.Number(row.Id))));
+    }
+}
+
+void HourLinePage::ShowSessionInputs(bool calculate)
+{
+    const SessionInputs& in = session_.Inputs();
+    // A document shows its dial as checked fields do; New as the window starts.
+    if (calculate)
+        ShowPlaceAndPlane();
+    else
+        ShowStartValues();
+    cStart->setCurrentIndex(in.StartHour - 1);
+    cEnd->setCurrentIndex(in.EndHour - 1);
+    cLinPst->setCurrentIndex(in.DialData.IntervalIndex);
+    ChBLKorr->setChecked(in.DialData.LongCorrection);
+    PLang2->setVisible(in.DialData.LongCorrection);
+    ShowDialType();
+    Rg4Click();
+    // The measurement of a document opens with the button, as before.
+    if (MeasureWindow)
+        MeasureWindow->hide();
+    // The session's inputs were checked as they were read: no field is re-read.
+    if (calculate)
+        CalculateAndShow();
+    else
+        ShowNoResult();
+}
+
 void HourLinePage::ShowDialType()
 {
-    Rg4->SetItemIndex(DialTypeIndex(state_.Type));
+    Rg4->SetItemIndex(DialTypeIndex(session_.Inputs().Type));
+}
+
+void HourLinePage::ReadInputs()
+{
+    ShowDialType();
+}
+
+void HourLinePage::ShowInputs()
+{
+    ChBLKorr->setChecked(session_.Inputs().DialData.LongCorrection);
 }
 
 bool HourLinePage::HasResult() const
@@ -310,41 +332,57 @@ bool HourLinePage::HasResult() const
     return !StrGrWinkel->Cell(1, 1).isEmpty();
 }
 
+void HourLinePage::CheckDialFields()
+{
+    std::vector<QLineEdit*> fields = {EdLat};
+    if (session_.Inputs().DialData.LongCorrection)
+        fields.insert(fields.end(), {EdLong, EdZon});
+    fields.insert(fields.end(), {EdDekl, EdInkl});
+    for (QLineEdit* field : fields) {
+        const NumberInputRow& row = *RowOfField(field->objectName().toStdString());
+        double value = 0;
+        bool failed = false;
+        services_.Fields.ReadEditValue(field, value, failed);
+        if ((failed || !row.Range.Contains(value)) && services_.MessagesEnabled) {
+            ShowMessage(GeneralText(20), BoxCaption(BoxError), MsgIcon::Error);
+            services_.Fields.FocusEdit(field);
+        }
+    }
+}
+
 void HourLinePage::BitBtnCalculate()
 {
     services_.ReadPageInputs();
-    const TDialData& d = state_.DialData;
-    ChBLKorr->setChecked(d.LongCorrection);
+    CalculateAndShow();
+}
 
-    calculated_ = state_.HourLineDial();
-    const FacePose pose = FacePoseOf(calculated_);
-    sunOnText_ = SunOnDial(d.Latitude, pose.Declination, pose.Inclination).Text;
-    Lvon->setText(Text(sunOnText_ + "   " + GeneralText(26)));
+void HourLinePage::CalculateAndShow()
+{
+    ChBLKorr->setChecked(session_.Inputs().DialData.LongCorrection);
+    const HourLineResult& result = session_.CalculateHourLines();
+    Lvon->setText(Text(result.SunOn.Text + "   " + GeneralText(26)));
     PLang2->setVisible(ChBLKorr->isChecked());
+    ShowConstructionValues();
+    ShowTable();
 
-    const DialAngleSet angles = ComputeDialAngles(calculated_);
-    ShowConstructionValues(angles);
-    ShowTable(angles);
-
-    BitBtnDruck->setEnabled(true);
-    BitBtnDraw->setEnabled(true);
-    BitBtnPrecision->setEnabled(true);
+    for (QPushButton* button : {BitBtnDruck, BitBtnDraw, BitBtnPrecision})
+        button->setEnabled(true);
     SaveCsv1->setEnabled(true);
     services_.ResultShown();
-    UpdateDialDrawing();
+    if (DrawingWindow)
+        DrawingWindow->SetDial(result.Dial);
     if (PrecisionWin)
-        PrecisionWin->SetDial(calculated_);
+        PrecisionWin->SetDial(result.Dial);
 }
 
 void HourLinePage::ShowNoResult()
 {
+    session_.ClearHourLines();
     StrGrWinkel->clearContents();
-    for (int column = 0; column < GridColumns; ++column)
+    for (int column = 0; column < HourLineGrid::Columns; ++column)
         StrGrWinkel->SetCell(column, 0, QString());
     Memo1->clear();
-    sunOnText_.clear();
     Lvon->setText(QStringLiteral(" ----"));
-    calculated_ = DialParameters();
     for (QWidget* control : std::initializer_list<QWidget*>{BitBtnDruck, BitBtnDraw})
         control->setEnabled(false);
     SaveCsv1->setEnabled(false);
@@ -352,14 +390,16 @@ void HourLinePage::ShowNoResult()
         DrawingWindow->close();
 }
 
-void HourLinePage::ShowConstructionValues(const DialAngleSet& angles)
+void HourLinePage::ShowConstructionValues()
 {
+    const HourLineResult& result = *session_.HourLines();
+    const DialAngleSet& angles = result.Angles;
     const std::string degrees = GeneralText(1);
     TextList memoLines;
     memoLines.push_back("  " + GeneralText(2) + FormatFixed(8, 3, angles.SubstyleAngle) + " " + degrees);
     memoLines.push_back("  " + GeneralText(3) + FormatFixed(8, 3, angles.StyleHeight) + " " + degrees);
     memoLines.push_back("  " + GeneralText(4) + HoursText(angles.SubstyleHourAngle / 60 + 3));
-    if (calculated_.Type != DialType::Horizontal)
+    if (result.Dial.Type != DialType::Horizontal)
         memoLines.push_back(GeneralText(25) + " " + FormatFixed(8, 3, angles.NoonLineAngle) + degrees);
     QStringList memo;
     for (const std::string& line : memoLines)
@@ -367,136 +407,111 @@ void HourLinePage::ShowConstructionValues(const DialAngleSet& angles)
     Memo1->setPlainText(memo.join('\n'));
 }
 
-void HourLinePage::ShowTable(const DialAngleSet& angles)
+void HourLinePage::ShowTable()
 {
-    for (int group = 0; group < 4; ++group) {
-        StrGrWinkel->SetCell(3 * group, 0, Text(GeneralText(0) + " [hh;mm]"));
-        StrGrWinkel->SetCell(3 * group + 1, 0, Text(GeneralText(1) + " [dd.dddd]"));
-    }
-    for (int row = 1; row < StrGrWinkel->RowCount(); ++row)
-        for (int column = 0; column < GridColumns; ++column)
-            StrGrWinkel->SetCell(column, row, QString());
-
-    const int startHour = calculated_.StartHour;
-    const bool tenMinutes = LinesPerHourMinusOne(calculated_.IntervalIndex) == 5;
-    for (const HourLine& line : angles.Lines) {
-        const QString time = QString::number(line.Hour) + ":" +
-                             (line.Index == 0 ? QStringLiteral("00") : QString::number(line.Minute));
-        const QString angle = line.Shown ? Text(FormatFixed(9, 4, line.Angle)) : QStringLiteral("  -----  ");
-        int row = line.Hour - startHour + 1;
-        int column = 3 * line.Index;
-        if (tenMinutes) {
-            row = 2 * (line.Hour - startHour) + 1;
-            if (line.Index >= 4) {
-                ++row;
-                column = 3 * line.Index - 6;
-                StrGrWinkel->SetCell(0, row, QStringLiteral(" "));
-            }
-        }
-        if (row < StrGrWinkel->RowCount()) {
-            StrGrWinkel->SetCell(column, row, time);
-            StrGrWinkel->SetCell(column + 1, row, angle);
-        }
-    }
+    const HourLineResult& result = *session_.HourLines();
+    const HourLineGrid grid(result.Angles, result.Dial.StartHour, result.Dial.IntervalIndex, CurrentLanguage());
+    for (int row = 0; row < StrGrWinkel->RowCount(); ++row)
+        for (int column = 0; column < HourLineGrid::Columns; ++column)
+            StrGrWinkel->SetCell(column, row, Text(grid.Cell(column, row)));
 }
 
 void HourLinePage::EdExit4(QLineEdit* field)
 {
-    const HourPageField* input = FieldOf(*this, field);
-    if (!input)
+    const NumberInputRow* row = RowOfField(field->objectName().toStdString());
+    if (!row)
         return;
     double value = 0;
     bool failed = false;
+    const std::string typed = field->text().toStdString();
     services_.Fields.ReadEditValue(field, value, failed);
-    const bool accepted = !failed && value >= input->min && value <= input->max;
+    // A field that still shows its value keeps it, with all its decimals.
+    if (!failed && TextShowsValue(typed, session_.Number(row->Id)))
+        value = session_.Number(row->Id);
+    const bool accepted = !failed && row->Range.Contains(value);
     if (!accepted) {
-        if (state_.MessagesEnabled) {
-            ShowMessage(GeneralText(20) + input->rangeText + " !", BoxCaption(BoxError), MsgIcon::Error);
+        if (services_.MessagesEnabled) {
+            ShowMessage(GeneralText(20) + row->PageRangeText + " !", BoxCaption(BoxError), MsgIcon::Error);
             services_.Fields.FocusEdit(field);
         }
     } else {
-        state_.DialData.*(input->value) = value;
-        services_.InputsChanged();
+        session_.SetNumber(row->Id, value);
     }
-    field->setText(Text(FormatFixed(input->width, input->decimals, state_.DialData.*(input->value))));
+    field->setText(Text(FormatFixed(row->Width, row->Decimals, session_.Number(row->Id))));
     if (accepted)
         BitBtnCalculate();
 }
 
 void HourLinePage::Rg4Click()
 {
-    const DialType previous = state_.Type;
-    state_.Type = DialTypeFromIndex(Rg4->ItemIndex());
-    lUhrtyp2->setText(Text(GeneralText(6 + DialTypeIndex(state_.Type))));
-    if (state_.Type != previous) {
-        services_.InputsChanged();
+    const DialType previous = session_.Inputs().Type;
+    session_.SetDialType(DialTypeFromIndex(Rg4->ItemIndex()));
+    const DialType type = session_.Inputs().Type;
+    lUhrtyp2->setText(Text(GeneralText(6 + DialTypeIndex(type))));
+    if (type != previous)
         BitBtnCalculate();
-    }
 
     const auto paint = [](QLineEdit* edit, bool editable) {
         QPalette palette = edit->palette();
         palette.setColor(QPalette::Base, editable ? QPalette().color(QPalette::Base) : QColor(0xd4, 0xd0, 0xc8));
         edit->setPalette(palette);
     };
-    paint(EdDekl, state_.Type != DialType::Horizontal);
-    paint(EdInkl, state_.Type == DialType::Inclining);
+    paint(EdDekl, type != DialType::Horizontal);
+    paint(EdInkl, type == DialType::Inclining);
 }
 
 void HourLinePage::cLinPstClick(QComboBox* box)
 {
     const int index = box->currentIndex();
+    const SessionInputs& in = session_.Inputs();
     bool changed = false;
     if (box == cLinPst) {
-        changed = index != state_.DialData.IntervalIndex;
-        state_.DialData.IntervalIndex = static_cast<std::uint8_t>(index);
+        changed = index != in.DialData.IntervalIndex;
+        session_.SetIntervalIndex(index);
     } else if (box == cStart) {
-        changed = index + 1 != state_.StartHour;
-        state_.StartHour = index + 1;
+        changed = index + 1 != in.StartHour;
+        session_.SetStartHour(index + 1);
     } else if (box == cEnd) {
-        changed = index + 1 != state_.EndHour;
-        state_.EndHour = index + 1;
+        changed = index + 1 != in.EndHour;
+        session_.SetEndHour(index + 1);
     }
-    if (changed) {
-        services_.InputsChanged();
+    if (changed)
         BitBtnCalculate();
-    }
 }
 
 void HourLinePage::ChBLKorrClick()
 {
-    TDialData& d = state_.DialData;
-    const bool previous = d.LongCorrection;
-    d.LongCorrection = ChBLKorr->isChecked();
-    PLang2->setVisible(d.LongCorrection);
-    if (d.LongCorrection != previous) {
-        services_.InputsChanged();
+    const bool previous = session_.Inputs().DialData.LongCorrection;
+    session_.SetLongCorrection(ChBLKorr->isChecked());
+    PLang2->setVisible(ChBLKorr->isChecked());
+    if (ChBLKorr->isChecked() != previous)
         BitBtnCalculate();
-    }
 }
 
 void HourLinePage::BitBtnDruckClick()
 {
+    if (!session_.HourLines())
+        return;
+    const HourLineResult& result = *session_.HourLines();
     const Language language = CurrentLanguage();
+    const HourLineGrid grid(result.Angles, result.Dial.StartHour, result.Dial.IntervalIndex, language);
     HourLineReport report;
-    report.DialTitle = lUhrtyp2->text().toStdString();
-    report.SunOnCaption = LSunOn->text().toStdString();
-    report.SunOnText = sunOnText_;
-    report.ConstructionLines = BuildConstructionDataForDial(calculated_, language);
-    report.GridCell = [this](int column, int row) { return StrGrWinkel->Cell(column, row).toStdString(); };
+    report.DialTitle = GeneralText(6 + DialTypeIndex(result.Dial.Type), language);
+    report.SunOnCaption = CaptionText(TagOf(LSunOn) + ResTextBase());
+    report.SunOnText = result.SunOn.Text;
+    report.ConstructionLines = BuildConstructionDataForDial(result.Dial, language);
+    report.GridCell = grid.Reader();
     report.Lang = language;
     PrintWithDialog(this, [&](PrintCanvas& canvas) { ReportLines = PrintHourLineReport(canvas, report); });
 }
 
 void HourLinePage::BitBtnDrawClick()
 {
-    if (!DrawingWindow) {
-        DrawingWindow = new DialDrawingWindow(this, drawingOptions_);
-        connect(DrawingWindow, &DialDrawingWindow::OptionsChanged, this, [this] {
-            drawingOptions_ = DrawingWindow->Options();
-            services_.InputsChanged();
-        });
-    }
-    DrawingWindow->SetDial(calculated_);
+    if (!session_.HourLines())
+        return;
+    if (!DrawingWindow)
+        DrawingWindow = new DialDrawingWindow(session_, this);
+    DrawingWindow->SetDial(session_.HourLines()->Dial);
     DrawingWindow->show();
     DrawingWindow->raise();
     DrawingWindow->activateWindow();
@@ -524,17 +539,13 @@ void HourLinePage::BitBtnMeasureClick()
     MeasureWindow->activateWindow();
 }
 
-void HourLinePage::UpdateDialDrawing()
-{
-    if (DrawingWindow)
-        DrawingWindow->SetDial(calculated_);
-}
-
 void HourLinePage::BitBtnPrecisionClick()
 {
+    if (!session_.HourLines())
+        return;
     if (!PrecisionWin)
         PrecisionWin = new PrecisionWindow(this);
-    PrecisionWin->SetDial(calculated_);
+    PrecisionWin->SetDial(session_.HourLines()->Dial);
     PrecisionWin->show();
     PrecisionWin->raise();
     PrecisionWin->activateWindow();
@@ -552,28 +563,20 @@ void HourLinePage::UseVerticalDial(double latitude, double declination, bool wit
     enter(EdLat, latitude);
     enter(EdDekl, declination);
     if (withCorrection)
-        enter(EdLong, state_.DialData.ZoneMeridian + correction);
-}
-
-void HourLinePage::KeepDrawingOptions(const DrawingOptions& options)
-{
-    drawingOptions_ = options;
-    if (drawingOptions_.FootCentred)
-        drawingOptions_.Foot = FootOf(drawingOptions_);
-    if (DrawingWindow)
-        DrawingWindow->SetOptions(drawingOptions_);
+        enter(EdLong, session_.Inputs().DialData.ZoneMeridian + correction);
 }
 
 void HourLinePage::SaveTableCsvClick()
 {
-    if (!HasResult())
+    if (!session_.HourLines())
         return;
     const QString name = ChooseSaveFile(this, SaveCsv1->text(), Text(TextOf(ExportTexts, ExpCsvFilter)),
                                         QStringLiteral("csv"));
     if (name.isEmpty())
         return;
-    const std::string csv = HourLineTableCsv(
-        [this](int column, int row) { return StrGrWinkel->Cell(column, row).toStdString(); }, StrGrWinkel->RowCount());
+    const HourLineResult& result = *session_.HourLines();
+    const HourLineGrid grid(result.Angles, result.Dial.StartHour, result.Dial.IntervalIndex, CurrentLanguage());
+    const std::string csv = HourLineTableCsv(grid.Reader(), HourLineGrid::Rows);
     QSaveFile file(name);
     const bool saved = file.open(QIODevice::WriteOnly) &&
                        file.write(csv.data(), static_cast<qint64>(csv.size())) == static_cast<qint64>(csv.size()) &&

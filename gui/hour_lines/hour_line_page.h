@@ -1,24 +1,24 @@
 // The page "Angles of Hour Lines" (TabM4): the dial's inputs, the table of
 // hour-line angles with the construction values and the sun on the dial,
-// its printout and the drawing window.
+// its printout and the windows it opens (drawing, wall measurement,
+// precision). A view of the session: its fields show the session's dial,
+// its checks hand what is typed to it, its table shows what it calculated.
 #pragma once
 
 #include <QPointer>
-#include "gui/shared/page_widget.h"
 
 #include "core/dial_parameters.h"
-#include "hour_angles/dial_angles.h"
-#include "hour_angles/dial_geometry.h"
-
 #include "gui/shared/language_follower.h"
+#include "gui/shared/page.h"
 #include "gui/shared/page_services.h"
+#include "gui/shared/page_widget.h"
 
 class DialDrawingWindow;
-class WallMeasureWindow;
 class PrecisionWindow;
+class WallMeasureWindow;
+class QAction;
 class QCheckBox;
 class QComboBox;
-class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -27,33 +27,35 @@ class QPushButton;
 class RadioGroup;
 class StringGrid;
 
-class HourLinePage : public PageWidget, public LanguageFollower {
+class HourLinePage : public PageWidget, public Page, public LanguageFollower {
 public:
     explicit HourLinePage(const PageServices& services, QWidget* parent = nullptr);
+    ~HourLinePage() override;
 
-    // The start-up values in the fields and choices.
+    // The start-up values in the fields and choices, as the window is made.
     void ShowStartValues();
-    // Re-reads the dial type choice from the state (every calculation does).
-    void ShowDialType();
-    // Whether the table holds a calculation.
-    bool HasResult() const;
-    // Redraws the drawing window, when it is open, in the current language.
-    void UpdateDialDrawing();
-    // The dial that the table shows, as it was calculated.
-    const DialParameters& CalculatedDial() const { return calculated_; }
+    // Every input from the session after it was replaced (a document, New);
+    // the table is calculated again when `calculate`, else emptied.
+    void ShowSessionInputs(bool calculate);
+    // No table, no construction values and no drawing, as at start.
+    void ShowNoResult();
     // A vertical dial fitted elsewhere: type, latitude, declination and the
     // longitude correction (longitude = zone meridian + L) go through the
     // fields' own checks, and the page calculates.
     void UseVerticalDial(double latitude, double declination, bool withCorrection, double correction);
-    // No table, no construction values and no drawing, as at start.
-    void ShowNoResult();
+    // The range checks of the place and plane fields that every page's
+    // calculation runs: they report, and store nothing.
+    void CheckDialFields();
+    // Saves the table as CSV; in the table's context menu and the File menu.
+    QAction* SaveCsvAction() const { return SaveCsv1; }
 
-    // The drawing window's options, kept here so that they outlive the
-    // window and are known before it is first opened.
-    const DrawingOptions& KeptDrawingOptions() const { return drawingOptions_; }
-    void KeepDrawingOptions(const DrawingOptions& options);
-
-    // The texts this page sets itself: the precision button's and the CSV command's.
+    // --- Page ---
+    void ReadInputs() override;
+    // The longitude correction's check box from the session.
+    void ShowInputs() override;
+    bool HasResult() const override;
+    void PrintResult() override { BitBtnDruckClick(); }
+    int HelpContext() const override;
     void Relabel() override;
 
     // --- Handlers ---
@@ -65,11 +67,29 @@ public:
     void BitBtnDruckClick();
     void BitBtnDrawClick();
     void BitBtnMeasureClick();
+    void BitBtnPrecisionClick();
+    void SaveTableCsvClick();
+
+    // The lines of the last printout's listing, as printed.
+    TextList ReportLines;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildControls();
+    void ShowDialType();
+    void ShowPlaceAndPlane();
+    // The table of the session's dial as it stands, with what goes with it.
+    void CalculateAndShow();
+    void ShowTable();
+    void ShowConstructionValues();
     // The wall measurement window, made hidden when there is none yet.
     WallMeasureWindow& MeasureWindowMade();
-    void BitBtnPrecisionClick();
-    // The table as a CSV file (File menu and the table's context menu).
-    void SaveTableCsvClick();
+
+    PageServices services_;
+    DialSession& session_;
+    bool sized_ = false;
 
     QFrame *Pan4 = nullptr, *Panel9 = nullptr, *PLang2 = nullptr;
     RadioGroup* Rg4 = nullptr;
@@ -80,34 +100,13 @@ public:
     QLabel *Label43 = nullptr, *Label44 = nullptr;
     QLabel *Label51 = nullptr, *Label52 = nullptr, *Label56 = nullptr, *Label38 = nullptr;
     QComboBox *cStart = nullptr, *cEnd = nullptr, *cLinPst = nullptr;
-    QPushButton *BitBtnCalc = nullptr, *BitBtnDruck = nullptr;
-    QPushButton* BitBtnDraw = nullptr;  // opens the dial drawing
-    QPointer<DialDrawingWindow> DrawingWindow;
-    QPushButton* BitBtnMeasure = nullptr;  // opens the wall measurement beside EdDekl
-    QPointer<WallMeasureWindow> MeasureWindow;
-    QPushButton* BitBtnPrecision = nullptr;  // opens the precision table
-    QPointer<PrecisionWindow> PrecisionWin;
+    QPushButton *BitBtnCalc = nullptr, *BitBtnDruck = nullptr, *BitBtnDraw = nullptr, *BitBtnMeasure = nullptr,
+                *BitBtnPrecision = nullptr;
     QLabel *LSunOn = nullptr, *Lvon = nullptr;
     QPlainTextEdit* Memo1 = nullptr;
     StringGrid* StrGrWinkel = nullptr;
-    // Saves the table as CSV; in the table's context menu and the File menu.
     QAction* SaveCsv1 = nullptr;
-
-    // The lines of the last printout's listing, as printed.
-    TextList ReportLines;
-
-protected:
-    void showEvent(QShowEvent* event) override;
-
-private:
-    void BuildControls();
-    void ShowTable(const DialAngleSet& angles);
-    void ShowConstructionValues(const DialAngleSet& angles);
-
-    PageServices services_;
-    WindowState& state_;
-    DialParameters calculated_;
-    DrawingOptions drawingOptions_;
-    std::string sunOnText_;
-    bool sized_ = false;
+    QPointer<DialDrawingWindow> DrawingWindow;
+    QPointer<WallMeasureWindow> MeasureWindow;
+    QPointer<PrecisionWindow> PrecisionWin;
 };

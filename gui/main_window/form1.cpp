@@ -5,13 +5,10 @@
 #include "gui/help/about_panel.h"
 #include "gui/help/help_system.h"
 #include "gui/hour_lines/hour_line_page.h"
-#include "gui/hour_lines/hour_line_parts.h"
 #include "gui/pictures/picture_loader.h"
 #include "gui/printing/qt_print_canvas.h"
 #include "gui/reconstruction/equinox_page.h"
-#include "gui/reconstruction/field_checks.h"
 #include "gui/reconstruction/many_lines_page.h"
-#include "gui/reconstruction/reconstruction_parts.h"
 #include "gui/reconstruction/three_line_page.h"
 #include "gui/reconstruction/two_line_page.h"
 #include "gui/shared/accessibility.h"
@@ -135,13 +132,9 @@ void TForm1::BuildMenu()
 void TForm1::BuildPages()
 {
     fields_ = new NumberFields([this] { focusNextPrevChild(true); }, this);
-    services_ = std::make_unique<PageServices>(PageServices{State, *fields_, [this] { ReadPageInputs(); },
-                                                            [this] { ShowInputs(); }, [this] { ClearResults(); },
-                                                            [this] { PrintResult1->setEnabled(true); },
-                                                            [this] {
-                                                                if (Documents)
-                                                                    Documents->InputsChanged();
-                                                            }});
+    services_ = std::make_unique<PageServices>(PageServices{session_, *fields_, MessagesEnabled,
+                                                            [this] { ReadPageInputs(); }, [this] { ShowInputs(); },
+                                                            [this] { PrintResult1->setEnabled(true); }});
     const PageServices& services = *services_;
     TabM4 = new HourLinePage(services);
     PanB3->addTab(TabM4, QStringLiteral(" Angles of Hour Lines "));
@@ -159,26 +152,27 @@ void TForm1::BuildPages()
         TabM4->UseVerticalDial(dial.Latitude, dial.Declination, dial.WithCorrection, dial.Correction);
         PanB3->setCurrentWidget(TabM4);
     });
-    // The two line pages share their first two lines.
-    TabM1->SetMirror({TabM2->EStLi1, TabM2->EStLi2, TabM2->EstWi1, TabM2->EstWi2});
-    TabM2->SetMirror({TabM1->EZeit1, TabM1->EZeit2, TabM1->EWi1, TabM1->EWi2});
+    session_.Listen([this](const SessionChange& change) { Heard(change); });
     pAbout = new AboutPanel(this);
+}
+
+void TForm1::Heard(const SessionChange& change)
+{
+    // A stored line or equinox input empties the reconstruction results,
+    // and File, Print goes grey, as the window's ClearResults has it.
+    const bool reconstructionInput =
+        change.Group == InputGroup::MeasuredLines || change.Group == InputGroup::Equinox;
+    if ((reconstructionInput && change.Input && change.ValueChanged) || change.Group == InputGroup::Results)
+        PrintResult1->setEnabled(false);
 }
 
 void TForm1::BuildDocuments()
 {
-    Documents = new DialDocuments(*this, *fields_, State, QString::fromStdString(WindowCaption),
-                                  [this] { UpdatePrintCommand(); });
-    // Applied in this order: the hour-line page's inputs first, since each
-    // of them recalculates the table, which reads the inputs of the page
-    // shown; the other parts calculate nothing.
-    Documents->AddPart(std::make_unique<HourLinesPart>(*TabM4, State));
-    Documents->AddPart(std::make_unique<DrawingOptionsPart>(*TabM4));
-    Documents->AddPart(std::make_unique<MeasuredLinesPart>(*TabM1, *TabM2, State));
-    Documents->AddPart(std::make_unique<EquinoxInputsPart>(*TabM3, State));
-    Documents->AddPart(std::make_unique<ManyLinesPart>(*TabM5));
-    Documents->AddPart(std::make_unique<WallMeasurementPart>(*TabM4, State));
-
+    Documents = new DialDocuments(*this, *fields_, session_, QString::fromStdString(WindowCaption),
+                                  [this](bool hourLines) {
+                                      TabM4->ShowSessionInputs(hourLines);
+                                      UpdatePrintCommand();
+                                  });
     QAction* first = Datei1->actions().first();
     Documents->AddCommands(Datei1, first, N1);
     New1 = Documents->New1;
@@ -187,7 +181,7 @@ void TForm1::BuildDocuments()
     SaveAs1 = Documents->SaveAs1;
     N3 = Datei1->insertSeparator(first);
     N3->setObjectName("N3");
-    SaveCsv1 = TabM4->SaveCsv1;
+    SaveCsv1 = TabM4->SaveCsvAction();
     Datei1->insertAction(first, SaveCsv1);
     for (QAction* action : {New1, Open1, Save1, SaveAs1, SaveCsv1})
         action->setProperty("HelpContext", IDH_DOCUMENTS);
@@ -245,11 +239,11 @@ void TForm1::FormActivate()
     if (placement.Maximized)
         showMaximized();
 
-    State.MessagesEnabled = false;
+    MessagesEnabled = false;
     ShowInputs();
     ReadPageInputs();
     ClearResults();
-    State.MessagesEnabled = true;
+    MessagesEnabled = true;
     Documents->MarkUnchanged();
 }
 
@@ -278,66 +272,41 @@ void TForm1::PrinterSetup1Click()
     RunPrinterDialog(this);
 }
 
+Page* TForm1::VisiblePage() const
+{
+    return dynamic_cast<Page*>(PanB3->currentWidget());
+}
+
 void TForm1::PrintResult1Click()
 {
-    QWidget* page = PanB3->currentWidget();
-    if (page == TabM1)
-        TabM1->PrintResult();
-    else if (page == TabM2)
-        TabM2->PrintResult();
-    else if (page == TabM3)
-        TabM3->PrintResult();
-    else if (page == TabM5)
-        TabM5->PrintResult();
-    else if (page == TabM4)
-        TabM4->BitBtnDruckClick();
+    if (Page* page = VisiblePage())
+        page->PrintResult();
 }
 
 void TForm1::ShowInputs()
 {
     pAbout->Lhlp->setText(QString::fromStdString(WindowCaption));
-    TabM1->ShowInputs();
-    TabM2->ShowInputs();
-    TabM3->ShowInputs();
-    TabM4->ChBLKorr->setChecked(State.DialData.LongCorrection);
+    for (int index = 0; index < PanB3->count(); ++index)
+        if (auto* page = dynamic_cast<Page*>(PanB3->widget(index)))
+            page->ShowInputs();
 }
 
 void TForm1::ReadPageInputs()
 {
-    QWidget* page = PanB3->currentWidget();
-    if (page == TabM3)
-        TabM3->ReadInputs();
-    if (page == TabM1)
-        TabM1->ReadInputs();
-    if (page == TabM2) {
-        TabM2->ReadInputs();
-        ShowInputs();
-    }
-    if (page == TabM4)
-        TabM4->ShowDialType();
-
-    // The hour-line page's fields are checked on every page, not stored.
-    HourLinePage& h = *TabM4;
-    const std::vector<CheckedField> hourFields = HourFieldChecks(h.EdLat, h.EdLong, h.EdZon, h.EdDekl, h.EdInkl);
-    const auto check = [&](QLineEdit* field) { CheckField(*services_, field, hourFields, Reporting::WhenEnabled); };
-    check(h.EdLat);
-    if (State.DialData.LongCorrection) {
-        check(h.EdLong);
-        check(h.EdZon);
-    }
-    check(h.EdDekl);
-    check(h.EdInkl);
+    Page* page = VisiblePage();
+    if (page && page != TabM5)
+        page->ReadInputs();
     // The three-line page may have put its noon line first.
-    if (Documents)
-        Documents->InputsChanged();
+    if (page == TabM2)
+        ShowInputs();
+    // The hour-line page's fields are checked on every page, not stored.
+    TabM4->CheckDialFields();
 }
 
 void TForm1::ClearResults()
 {
     PrintResult1->setEnabled(false);
-    TabM1->ClearResults();
-    TabM2->ClearResults();
-    TabM3->ClearResults();
+    session_.ClearReconstructionResults();
 }
 
 void TForm1::PanB3Change()
@@ -360,17 +329,6 @@ void TForm1::WidenForPages()
 
 void TForm1::UpdatePrintCommand()
 {
-    QWidget* page = PanB3->currentWidget();
-    bool hasResult = false;
-    if (page == TabM1)
-        hasResult = TabM1->HasResult();
-    else if (page == TabM2)
-        hasResult = TabM2->HasResult();
-    else if (page == TabM3)
-        hasResult = TabM3->HasResult();
-    else if (page == TabM5)
-        hasResult = TabM5->HasResult();
-    else if (page == TabM4)
-        hasResult = TabM4->HasResult();
-    PrintResult1->setEnabled(hasResult);
+    const Page* page = VisiblePage();
+    PrintResult1->setEnabled(page && page->HasResult());
 }

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "gui/shared/page_services.h"
-#include "gui/shared/window_state.h"
+#include "session/dial_session.h"
 
 class AboutPanel;
 class DialDocuments;
@@ -19,6 +19,7 @@ class EquinoxPage;
 class HourLinePage;
 class ManyLinesPage;
 class NumberFields;
+class Page;
 class QAction;
 class QMenu;
 class QMenuBar;
@@ -27,7 +28,13 @@ class THookHelpSystem;
 class ThreeLinePage;
 class TwoLinePage;
 
-class TForm1 : public QMainWindow {
+// Holds the session for the window: as a base before QMainWindow it is made
+// before the pages and goes after them, since they listen to it until they go.
+struct SessionOwner {
+    DialSession OwnedSession;
+};
+
+class TForm1 : private SessionOwner, public QMainWindow {
 public:
     TForm1();
     ~TForm1() override;
@@ -54,8 +61,11 @@ public:
     // The dial documents: what is saved and opened, the title's mark.
     DialDocuments* Documents = nullptr;
 
-    // What the window holds between events.
-    WindowState State;
+    // Every input of every page and window, and what was calculated last.
+    DialSession& Session() { return OwnedSession; }
+    const DialSession& Session() const { return OwnedSession; }
+    // The input checks report their messages only while this is set.
+    bool MessagesEnabled = false;
 
     // --- Handlers ---
     void FormCreate();
@@ -110,7 +120,12 @@ private:
     void BuildDocuments();
     // File, Print follows the result of the page shown.
     void UpdatePrintCommand();
+    // The page shown, as the window asks its pages.
+    Page* VisiblePage() const;
+    void Heard(const SessionChange& change);
     QImage Picture(int index);
+
+    DialSession& session_ = OwnedSession;
 
     NumberFields* fields_ = nullptr;
     std::unique_ptr<PageServices> services_;

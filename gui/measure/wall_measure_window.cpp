@@ -7,8 +7,9 @@
 #include "gui/shared/accessibility.h"
 #include "gui/shared/controls.h"
 #include "gui/shared/messages.h"
+#include "gui/shared/number_entry.h"
 #include "gui/shared/number_fields.h"
-#include "gui/shared/window_state.h"
+#include "session/dial_session.h"
 #include "help/help_contexts.h"
 #include "printing/wall_measure_report.h"
 #include "text/wall_measure_texts.h"
@@ -59,20 +60,6 @@ bool IsReadingsOwnError(ReadingError error)
     }
 }
 
-// A number of a field or table cell as typed: a German decimal comma is taken as the
-// point; NaN when the text is not a number.
-double TypedNumber(QString text)
-{
-    text = text.trimmed();
-    text.replace(QLatin1Char(','), QLatin1Char('.'));
-    const std::string typed = text.toStdString();
-    double value = 0;
-    const bool hasDigit = typed.find_first_of("0123456789") != std::string::npos;
-    if (!hasDigit || ParseNumber(typed, value) != NumberParse::Ok)
-        return std::numeric_limits<double>::quiet_NaN();
-    return value;
-}
-
 // The table of readings: Delete clears the selected cells that take input.
 class ReadingsTable : public QTableWidget {
 public:
@@ -94,12 +81,6 @@ protected:
 
 } // namespace
 
-QString StartUtcOffset(const TDialData& dial)
-{
-    // The zone meridian is east negative; the offset is in quarter hours.
-    return QString::number(std::round(-dial.ZoneMeridian / 15 * 4) / 4);
-}
-
 WallMeasureButton::WallMeasureButton(QWidget* parent) : QPushButton(parent)
 {
     setObjectName("BitBtnMeasure");
@@ -114,7 +95,8 @@ void WallMeasureButton::Relabel()
 }
 
 WallMeasureWindow::WallMeasureWindow(const PageServices& services, DeclinationTaker takeDeclination, QWidget* parent)
-    : QWidget(parent, Qt::Window), services_(services), takeDeclination_(std::move(takeDeclination))
+    : QWidget(parent, Qt::Window), services_(services), session_(services.Session),
+      takeDeclination_(std::move(takeDeclination))
 {
     setObjectName("WallMeasureWindow");
     setProperty("HelpContext", IDH_WALL_MEASURE);
@@ -125,10 +107,18 @@ WallMeasureWindow::WallMeasureWindow(const PageServices& services, DeclinationTa
     for (QLineEdit* field : {MeasLat, MeasLong, MeasUtcOffset, MeasRodLength})
         fields_->Add(field, [this](QLineEdit* left) { FieldExit(left); });
     resize(1020, 760);
-    // The user sets summer time, and it is kept from then on.
-    MeasUtcOffset->setText(StartUtcOffset(services_.State.DialData));
     TakePlaceFromPage();
     Relabel();
+    // A document or New replaces what the window shows.
+    listening_ = session_.Listen([this](const SessionChange& change) {
+        if (!showing_ && (change.Group == InputGroup::WallMeasurement || change.Group == InputGroup::All))
+            Guarded([this] { ShowFields(); });
+    });
+}
+
+WallMeasureWindow::~WallMeasureWindow()
+{
+    session_.StopListening(listening_);
 }
 
 void WallMeasureWindow::BuildControls()
@@ -240,9 +230,39 @@ QTableWidget* WallMeasureWindow::BuildTable()
 
 void WallMeasureWindow::TakePlaceFromPage()
 {
-    const TDialData& dial = services_.State.DialData;
-    MeasLat->setText(QString::number(dial.Latitude));
-    MeasLong->setText(QString::number(dial.Longitude));
+    const TDialData& dial = session_.Inputs().DialData;
+    session_.SetNumber(NumberInput::MeasLatitude, dial.Latitude);
+    session_.SetNumber(NumberInput::MeasLongitude, dial.Longitude);
+    ShowFields();
+}
+
+void WallMeasureWindow::ShowFields()
+{
+    showing_ = true;
+    const WallMeasurementInputs& wall = session_.Inputs().Wall;
+    MeasLat->setText(ShownValue(session_, NumberInput::MeasLatitude));
+    MeasLong->setText(ShownValue(session_, NumberInput::MeasLongitude));
+    MeasUtcOffset->setText(ShownValue(session_, NumberInput::MeasUtcOffset));
+    MeasRodLength->setText(ShownValue(session_, NumberInput::MeasRodLength));
+    MeasMethod->setCurrentIndex(static_cast<int>(wall.Method));
+    MeasPicture->SetMethod(wall.Method);
+    SetColumnHeadings();
+    std::vector<TypedReading> readings;
+    for (const WallReadingTexts& reading : wall.Readings) {
+        TypedReading typed;
+        for (std::size_t i = 0; i < reading.size(); ++i)
+            typed[i] = QString::fromStdString(reading[i]);
+        readings.push_back(typed);
+    }
+    {
+        const QSignalBlocker quiet(MeasReadings);
+        MeasReadings->setRowCount(0);
+        MeasReadings->setRowCount(static_cast<int>(readings.size()) + 1);
+        for (int row = 0; row < static_cast<int>(readings.size()); ++row)
+            for (int column = ColDate; column <= ColValue2; ++column)
+                MeasReadings->setItem(row, column, new QTableWidgetItem(readings[row][column - ColDate]));
+    }
+    showing_ = false;
     Recalculate();
 }
 
@@ -307,50 +327,29 @@ void WallMeasureWindow::SetColumnHeadings()
 
 ShadowMethod WallMeasureWindow::Method() const
 {
-    return static_cast<ShadowMethod>(std::max(0, MeasMethod->currentIndex()));
-}
-
-// The number in a field as the measurement reads it; NaN when the text is
-// not one, so that the readings say what is missing.
-double WallMeasureWindow::FieldValue(const QLineEdit* field) const
-{
-    return TypedNumber(field->text());
-}
-
-bool WallMeasureWindow::FieldAccepts(const QLineEdit* field) const
-{
-    const double value = FieldValue(field);
-    if (field == MeasLat)
-        return std::fabs(value) < 90;
-    if (field == MeasLong)
-        return std::fabs(value) <= 180;
-    if (field == MeasUtcOffset)
-        return value >= -12 && value <= 14 && std::floor(value * 4) == value * 4;
-    if (field == MeasRodLength)
-        return value > 0 && std::isfinite(value);
-    return true;
+    return session_.Inputs().Wall.Method;
 }
 
 void WallMeasureWindow::FieldExit(QLineEdit* field)
 {
-    if (field == MeasRodLength && Method() != ShadowMethod::Rod) {
-        services_.InputsChanged();  // kept for the rod, not measured now
+    const NumberInputRow* row = RowOfField(field->objectName().toStdString());
+    if (!row)
         return;
-    }
-    if (!FieldAccepts(field)) {
-        const int message = field == MeasLat ? MeasMsgLatitude
-                            : field == MeasLong ? MeasMsgLongitude
-                            : field == MeasUtcOffset ? MeasMsgUtcOffset
-                                                     : MeasMsgRodLength;
-        ShowMessage(TextOf(WallMeasureTexts, message), BoxCaption(BoxError), MsgIcon::Error);
-        // What was typed stays, to be corrected.
+    // The rod's length is kept for the rod, and may stay empty until then.
+    const bool mayStayEmpty = row->Id == NumberInput::MeasRodLength && field->text().trimmed().isEmpty();
+    showing_ = true;
+    if (!mayStayEmpty && !EnterTypedNumber(session_, row->Id, field->text()))
         fields_->FocusEdit(field);
-    }
+    showing_ = false;
+    field->setText(ShownValue(session_, row->Id));
     Recalculate();
 }
 
 void WallMeasureWindow::MethodChosen()
 {
+    showing_ = true;
+    session_.SetWallMethod(static_cast<ShadowMethod>(std::max(0, MeasMethod->currentIndex())));
+    showing_ = false;
     MeasPicture->SetMethod(Method());
     MeasPicture->setAccessibleName(MeasMethod->currentText());
     SetColumnHeadings();
@@ -365,6 +364,16 @@ void WallMeasureWindow::ReadingEdited(QTableWidgetItem* item)
     const int before = ReadingIndexOfRow(row);
     const ReadingError errorBefore = before >= 0 ? measurement_.Readings[before].Error : ReadingError::None;
     EnsureEmptyLastRow();
+    std::vector<WallReadingTexts> readings;
+    for (const TypedReading& typed : TypedReadings()) {
+        WallReadingTexts reading;
+        for (std::size_t i = 0; i < typed.size(); ++i)
+            reading[i] = typed[i].toStdString();
+        readings.push_back(reading);
+    }
+    showing_ = true;
+    session_.SetWallReadings(readings);
+    showing_ = false;
     Recalculate();
     const int after = ReadingIndexOfRow(row);
     if (after >= 0 && measurement_.Readings[after].Error != errorBefore)
@@ -425,15 +434,16 @@ int WallMeasureWindow::ReadingIndexOfRow(int row) const
 
 void WallMeasureWindow::ReadSurvey()
 {
+    const WallMeasurementInputs& wall = session_.Inputs().Wall;
     survey_ = ShadowSurvey{};
-    survey_.Latitude = FieldValue(MeasLat);
-    survey_.Longitude = FieldValue(MeasLong);
-    survey_.UtcOffset = FieldValue(MeasUtcOffset);
-    survey_.Method = Method();
-    survey_.RodLength = survey_.Method == ShadowMethod::Rod ? FieldValue(MeasRodLength) : 0;
+    survey_.Latitude = wall.Latitude;
+    survey_.Longitude = wall.Longitude;
+    survey_.UtcOffset = wall.UtcOffset;
+    survey_.Method = wall.Method;
+    const bool rod = survey_.Method == ShadowMethod::Rod;
+    survey_.RodLength = rod ? wall.RodLength.value_or(std::nan("")) : 0;
     rowOfReading_.clear();
 
-    const bool rod = survey_.Method == ShadowMethod::Rod;
     for (int row = 0; row < MeasReadings->rowCount(); ++row) {
         const auto text = [this, row](int column) {
             const QTableWidgetItem* item = MeasReadings->item(row, column);
@@ -444,11 +454,15 @@ void WallMeasureWindow::ReadSurvey()
                               (!rod || !text(ColValue2).isEmpty());
         if (!finished)
             continue;
+        const auto number = [](const QString& typed) {
+            const TypedNumber read = ReadTypedNumber(typed.toStdString());
+            return read.Kind == TypedKind::Number ? read.Value : std::nan("");
+        };
         ShadowReading reading;
         reading.Date = text(ColDate).toStdString();
         reading.Time = text(ColTime).toStdString();
-        reading.Value1 = TypedNumber(text(ColValue1));
-        reading.Value2 = rod ? TypedNumber(text(ColValue2)) : 0;
+        reading.Value1 = number(text(ColValue1));
+        reading.Value2 = rod ? number(text(ColValue2)) : 0;
         survey_.Readings.push_back(reading);
         rowOfReading_.push_back(row);
     }
@@ -461,7 +475,6 @@ void WallMeasureWindow::Recalculate()
     ShowRows();
     ShowSummary();
     ShowSunOfSelectedRow();
-    services_.InputsChanged();
 }
 
 std::vector<TypedReading> WallMeasureWindow::TypedReadings() const
@@ -481,15 +494,14 @@ std::vector<TypedReading> WallMeasureWindow::TypedReadings() const
 
 void WallMeasureWindow::SetTypedReadings(const std::vector<TypedReading>& readings)
 {
-    {
-        const QSignalBlocker quiet(MeasReadings);
-        MeasReadings->setRowCount(0);
-        MeasReadings->setRowCount(static_cast<int>(readings.size()) + 1);
-        for (int row = 0; row < static_cast<int>(readings.size()); ++row)
-            for (int column = ColDate; column <= ColValue2; ++column)
-                MeasReadings->setItem(row, column, new QTableWidgetItem(readings[row][column - ColDate]));
+    std::vector<WallReadingTexts> texts;
+    for (const TypedReading& typed : readings) {
+        WallReadingTexts reading;
+        for (std::size_t i = 0; i < typed.size(); ++i)
+            reading[i] = typed[i].toStdString();
+        texts.push_back(reading);
     }
-    Recalculate();
+    session_.SetWallReadings(texts);
 }
 
 void WallMeasureWindow::ShowRows()

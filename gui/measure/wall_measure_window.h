@@ -16,6 +16,7 @@
 #include "sun/wall_declination.h"
 #include "text/texts.h"
 
+class DialSession;
 class MethodSketch;
 class NumberFields;
 class QComboBox;
@@ -37,10 +38,6 @@ enum ReadingColumn {
 // A reading as typed: date, time, value 1, value 2.
 using TypedReading = std::array<QString, 4>;
 
-// The clock's offset from UTC the window starts with: the winter clock of
-// the dial's zone meridian.
-QString StartUtcOffset(const TDialData& dial);
-
 // The button beside the declination field that opens the window; it keeps
 // its caption and tooltip in the current language.
 class WallMeasureButton : public QPushButton, public LanguageFollower {
@@ -49,11 +46,15 @@ public:
     void Relabel() override;
 };
 
+// A view of the session's wall measurement: the fields and the readings go
+// to the session as they are typed; the results are measured from it.
 class WallMeasureWindow : public QWidget, public LanguageFollower {
 public:
     // `parent` is the page that opens the window, so that it closes with the
     // main window and follows the language switch.
     WallMeasureWindow(const PageServices& services, DeclinationTaker takeDeclination, QWidget* parent);
+
+    ~WallMeasureWindow() override;
 
     // Latitude and longitude as the hour-line page holds them.
     void TakePlaceFromPage();
@@ -83,27 +84,16 @@ public:
     const WallMeasurement& Measurement() const { return measurement_; }
     const std::vector<int>& RowsOfReadings() const { return rowOfReading_; }
 
-    QLabel *MeasLatLabel = nullptr, *MeasLongLabel = nullptr, *MeasUtcOffsetLabel = nullptr,
-           *MeasMethodLabel = nullptr, *MeasRodLengthLabel = nullptr, *MeasReadingsLabel = nullptr,
-           *MeasDeclinationLabel = nullptr, *MeasLeanLabel = nullptr, *MeasSunLabel = nullptr;
-    QLineEdit *MeasLat = nullptr, *MeasLong = nullptr, *MeasUtcOffset = nullptr, *MeasRodLength = nullptr;
-    QComboBox* MeasMethod = nullptr;
-    MethodSketch* MeasPicture = nullptr;
-    QTableWidget* MeasReadings = nullptr;
-    QLabel *MeasDeclination = nullptr, *MeasLean = nullptr, *MeasSun = nullptr;
-    QPushButton *MeasApply = nullptr, *MeasPrint = nullptr, *MeasHelp = nullptr;
-
     // The lines of the last printout, as printed.
     TextList ReportLines;
 
 private:
     void BuildControls();
+    void ShowFields();
     QTableWidget* BuildTable();
     void SetColumnHeadings();
     void SetTooltips();
     ShadowMethod Method() const;
-    double FieldValue(const QLineEdit* field) const;
-    bool FieldAccepts(const QLineEdit* field) const;
     void ReadSurvey();
     void ShowRows();
     void ShowRow(int row, const ReadingResult* result);
@@ -113,9 +103,22 @@ private:
     int ReadingIndexOfRow(int row) const;
 
     PageServices services_;
+    DialSession& session_;
+    int listening_ = -1;
+    bool showing_ = false;
     DeclinationTaker takeDeclination_;
     NumberFields* fields_ = nullptr;
     ShadowSurvey survey_;
     WallMeasurement measurement_;
     std::vector<int> rowOfReading_;
+
+    QLabel *MeasLatLabel = nullptr, *MeasLongLabel = nullptr, *MeasUtcOffsetLabel = nullptr,
+           *MeasMethodLabel = nullptr, *MeasRodLengthLabel = nullptr, *MeasReadingsLabel = nullptr,
+           *MeasDeclinationLabel = nullptr, *MeasLeanLabel = nullptr, *MeasSunLabel = nullptr;
+    QLineEdit *MeasLat = nullptr, *MeasLong = nullptr, *MeasUtcOffset = nullptr, *MeasRodLength = nullptr;
+    QComboBox* MeasMethod = nullptr;
+    MethodSketch* MeasPicture = nullptr;
+    QTableWidget* MeasReadings = nullptr;
+    QLabel *MeasDeclination = nullptr, *MeasLean = nullptr, *MeasSun = nullptr;
+    QPushButton *MeasApply = nullptr, *MeasPrint = nullptr, *MeasHelp = nullptr;
 };

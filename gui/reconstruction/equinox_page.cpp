@@ -6,7 +6,9 @@
 #include "gui/shared/controls.h"
 #include "gui/shared/messages.h"
 #include "gui/shared/number_fields.h"
-#include "gui/shared/window_state.h"
+#include "help/help_contexts.h"
+#include "session/dial_session.h"
+#include "session/result_texts.h"
 #include "printing/reports.h"
 #include "reconstruction/solves.h"
 #include "text/texts.h"
@@ -23,6 +25,30 @@ EquinoxPage::EquinoxPage(const PageServices& services, PictureSource picture, QW
     BuildControls();
     for (QLineEdit* edit : {Et1, Es1, Et2, Es2, Et3, Es3, Emu})
         services_.Fields.Add(edit, [this](QLineEdit* field) { EGiExit(field); });
+    listening_ = services_.Session.Listen([this](const SessionChange& change) { Heard(change); });
+}
+
+EquinoxPage::~EquinoxPage()
+{
+    services_.Session.StopListening(listening_);
+}
+
+int EquinoxPage::HelpContext() const
+{
+    return IDH_METHOD_EQUINOXES;
+}
+
+void EquinoxPage::Heard(const SessionChange& change)
+{
+    if (change.Input)
+        for (QLineEdit* field : {Et1, Es1, Et2, Es2, Et3, Es3, Emu})
+            ShowCheckedValue(services_.Session, field, *change.Input);
+    const bool stored = change.ValueChanged && change.Input &&
+                        (change.Group == InputGroup::MeasuredLines || change.Group == InputGroup::Equinox);
+    if (stored || change.Group == InputGroup::Results || change.Group == InputGroup::All)
+        ClearResults();
+    if (change.Group == InputGroup::All)
+        ShowInputs();
 }
 
 void EquinoxPage::BuildControls()
@@ -112,7 +138,7 @@ void EquinoxPage::showEvent(QShowEvent* event)
 
 void EquinoxPage::ShowInputs()
 {
-    const TEquinoxData& e = services_.State.EquinoxData;
+    const TEquinoxData& e = services_.Session.Inputs().EquinoxData;
     const auto show = [](QLineEdit* edit, int decimals, double value) {
         edit->setText(QString::fromStdString(FormatFixed(8, decimals, value)));
     };
@@ -144,19 +170,7 @@ bool EquinoxPage::HasResult() const
 
 void EquinoxPage::EGiExit(QLineEdit* field)
 {
-    TEquinoxData& e = services_.State.EquinoxData;
-    const auto awayFromNoon = [](double v) { return std::abs(v - 12) > 0.01; };
-    const auto awayFromZero = [](double v) { return std::abs(v) > 0.01; };
-    const std::vector<CheckedField> table = {
-        {Et1, awayFromNoon, &e.T1, {{Et1, 5, 3}}},
-        {Et2, awayFromNoon, &e.T2, {{Et2, 8, 4}}},
-        {Et3, [](double v) { return std::abs(v - 12) < 0.001; }, &e.T3, {{Et3, 8, 4}}},
-        {Es1, awayFromZero, &e.S1, {{Es1, 8, 3}}},
-        {Es2, awayFromZero, &e.S2, {{Es2, 8, 3}}},
-        {Es3, [](double) { return true; }, &e.S3, {{Es3, 8, 3}}},
-        {Emu, [](double v) { return std::abs(v) < 89; }, &e.Eps, {{Emu, 5, 3}}},
-    };
-    CheckField(services_, field, table, Reporting::WithFieldText);
+    CheckField(services_, field, Reporting::WithFieldText);
 }
 
 void EquinoxPage::ChBM3Click()
@@ -168,42 +182,41 @@ void EquinoxPage::BitBtn3Click()
 {
     services_.ReadPageInputs();
     services_.ShowInputs();
-    const EquinoxResult result = ReconstructEquinox(services_.State.EquinoxData);
-    if (!result.ok) {
+    const EquinoxOutcome& outcome = services_.Session.ReconstructEquinox();
+    if (!outcome.Result.ok) {
         ShowMessage(GeneralText(23), BoxCaption(BoxProblem), MsgIcon::Question);
         return;
     }
-    const std::string unit = GeneralText(1);
     // Numbers that do not give the inputs back fit no dial: marked and
-    // questioned as on the line pages. A latitude beyond 90 that does give
-    // them back keeps its own mark.
-    const bool reproduced = EquinoxReproducesInputs(services_.State.EquinoxData, result);
-    if (!reproduced)
+    // questioned as on the line pages.
+    if (!outcome.Reproduced)
         ShowMessage(GeneralText(27), BoxCaption(BoxError), MsgIcon::Question);
-    const std::string mark = !reproduced ? " ?" : EquinoxLatitudeDoubtful(result.Phi) ? "?" : "";
-    LDecl->setText(Text(FormatFixed(7, 2, result.D) + " " + unit + mark));
-    LSub->setText(Text(HoursText((result.Hs / 15 + 12) / 4) + "  hh:mm" + mark));
-    lLat2->setText(Text(FormatFixed(7, 2, result.Phi) + " " + unit + mark));
-    LKorr->setText(Text("   0.00 " + unit));
+    const ShownResults shown = EquinoxResultTexts(outcome);
+    LDecl->setText(Text(shown.Declination));
+    LSub->setText(Text(shown.SubstyleHour));
+    lLat2->setText(Text(shown.Latitude));
+    LKorr->setText(Text(shown.Correction));
     services_.ResultShown();
 }
 
 void EquinoxPage::PrintResult()
 {
-    const TEquinoxData& e = services_.State.EquinoxData;
-    const auto caption = [](const QLabel* label) { return label->text().toStdString(); };
+    const TEquinoxData& e = services_.Session.Inputs().EquinoxData;
+    const auto caption = [](int tag) { return CaptionText(tag + ResTextBase()); };
+    const std::optional<EquinoxOutcome>& outcome = services_.Session.Equinox();
+    const ShownResults shown = HasResult() && outcome ? EquinoxResultTexts(*outcome) : ShownResults{};
     ResultSheet sheet;
-    sheet.Title = caption(Label26);
+    sheet.Title = caption(TagOf(Label26));
     sheet.Inputs = {
-        {caption(Label20), e.T1, ReportUnit::Hours}, {caption(Label23), e.S1, ReportUnit::None},
-        {caption(Label22), e.T2, ReportUnit::Hours}, {caption(Label25), e.S2, ReportUnit::None},
-        {caption(Label28), e.Eps, ReportUnit::Degrees},
+        {caption(TagOf(Label20)), e.T1, ReportUnit::Hours}, {caption(TagOf(Label23)), e.S1, ReportUnit::None},
+        {caption(TagOf(Label22)), e.T2, ReportUnit::Hours}, {caption(TagOf(Label25)), e.S2, ReportUnit::None},
+        {caption(TagOf(Label28)), e.Eps, ReportUnit::Degrees},
     };
     sheet.Results = {
-        {caption(Label32), caption(LDecl)},
-        {caption(Label33), caption(lLat2)},
-        {caption(Label35), caption(LKorr)},
-        {caption(Label31), caption(LSub)},
+        {caption(TagOf(Label32)), shown.Declination},
+        {caption(TagOf(Label33)), shown.Latitude},
+        {caption(TagOf(Label35)), shown.Correction},
+        {caption(TagOf(Label31)), shown.SubstyleHour},
     };
     ReportLines = ResultSheetLines(sheet, CurrentLanguage());
     PrintWithDialog(this, [this](PrintCanvas& canvas) { PrintResultSheet(canvas, ReportLines); });

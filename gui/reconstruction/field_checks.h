@@ -1,42 +1,23 @@
-// Input checks of the reconstruction pages: one table row per field, with
-// its range test, where an accepted value is stored and which fields are
-// written again from the stored value (the two line pages mirror their
-// first two lines).
+// The input check of the reconstruction pages' fields, one for all three
+// pages: the row of the number inputs' table gives each field's range, the
+// value it stores and its format; the session stores an accepted change
+// (which empties the results) and tells the pages that show the value.
 #pragma once
 
-#include <functional>
-#include <vector>
-
 #include "gui/shared/page_services.h"
+#include "session/number_inputs.h"
 
 class QLineEdit;
-
-struct ShownField {
-    QLineEdit* edit;
-    int width, decimals;
-};
-
-struct CheckedField {
-    QLineEdit* field;
-    std::function<bool(double)> valid;
-    double* stored;  // nullptr: checked only
-    std::vector<ShownField> rewritten;
-};
 
 // WhenEnabled: the plain range message, while messages are enabled.
 // WithFieldText: the message names what was typed, always.
 enum class Reporting { WhenEnabled, WithFieldText };
 
-// Reads `sender`, checks it against its row of `table` (a field without a
-// row is only read), reports a failure, stores an accepted change and
-// writes the row's fields again; a stored change clears the results.
-void CheckField(const PageServices& services, QLineEdit* sender, const std::vector<CheckedField>& table,
-                Reporting reporting);
+// Reads `sender`, checks it against the range of its input (a field
+// without one is only read), reports a failure and stores an accepted
+// value; the fields that show the value are written again either way.
+void CheckField(const PageServices& services, QLineEdit* sender, Reporting reporting);
 
-// A time of day of a measured line: 1 to 23 h.
-bool TimeOfDay(double v);
-
-// The range checks of the hour-line page's fields that every page's
-// calculation runs, reporting like the two-line page and storing nothing.
-std::vector<CheckedField> HourFieldChecks(QLineEdit* latitude, QLineEdit* longitude, QLineEdit* zoneMeridian,
-                                          QLineEdit* declination, QLineEdit* inclination);
+// Writes `field` from the session after the check of `checked` ran, in the
+// format of that check, when `field` shows the same value.
+void ShowCheckedValue(const DialSession& session, QLineEdit* field, NumberInput checked);

@@ -17,11 +17,6 @@ std::string NoonLineMessage(const char* line, bool withCorrection)
 
 } // namespace
 
-std::string ResultDegrees(double value)
-{
-    return FormatFixed(8, 2, value) + GeneralText(1);
-}
-
 bool ReportOutcome(NumberFields& form, const LinesResult& result, const LineFields& fields)
 {
     const MsgIcon noonIcon = fields.withCorrection ? MsgIcon::Warning : MsgIcon::Error;

@@ -19,6 +19,3 @@ struct LineFields {
 // Reports a failed input test and puts the focus where it belongs; true when
 // the calculation ends here.
 bool ReportOutcome(NumberFields& numberFields, const LinesResult& result, const LineFields& fields);
-
-// A result value as the pages show it: "  -26.00 deg ".
-std::string ResultDegrees(double value);

@@ -8,7 +8,8 @@
 #include "gui/shared/controls.h"
 #include "gui/shared/messages.h"
 #include "gui/shared/number_fields.h"
-#include "gui/shared/window_state.h"
+#include "gui/shared/number_entry.h"
+#include "help/help_contexts.h"
 #include "printing/many_lines_report.h"
 #include "text/many_lines_texts.h"
 #include "text/texts.h"
@@ -18,7 +19,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 
@@ -53,11 +57,6 @@ std::string CellText(double value)
     return FormatFixed(8, 4, value);
 }
 
-bool AngleOfALine(double v)
-{
-    return std::abs(v) <= 180;
-}
-
 QLineEdit* MakeCell(QWidget* parent, const QString& name)
 {
     auto* cell = new QLineEdit(parent);
@@ -69,33 +68,87 @@ QLineEdit* MakeCell(QWidget* parent, const QString& name)
 
 } // namespace
 
-ManyLinesPage::ManyLinesPage(const PageServices& services, QWidget* parent) : QWidget(parent), services_(services)
+ManyLinesPage::ManyLinesPage(const PageServices& services, QWidget* parent)
+    : QWidget(parent), services_(services), session_(services.Session)
 {
     BuildControls();
-    ShowStartLines();
+    ShowLines();
     Relabel();
+    listening_ = session_.Listen([this](const SessionChange& change) { Heard(change); });
 }
 
-void ManyLinesPage::SetRowCount(int count)
+ManyLinesPage::~ManyLinesPage()
 {
-    ResultGone();
-    ClearResults();
+    session_.StopListening(listening_);
+}
+
+int ManyLinesPage::HelpContext() const
+{
+    return IDH_MANY_HOUR_LINES;
+}
+
+void ManyLinesPage::Heard(const SessionChange& change)
+{
+    if (change.Group == InputGroup::All) {
+        ShowLines();
+        ClearResults();
+        return;
+    }
+    if (change.Group != InputGroup::ManyLines || !change.ValueChanged)
+        return;
+    // The session has dropped the fit of lines that changed.
+    if (LsqApply->isEnabled() && !Outcome()) {
+        ClearResults();
+        if (resultGone_)
+            resultGone_();
+    }
+    if (!storing_)
+        ShowLines();
+}
+
+void ManyLinesPage::ShowLines()
+{
+    const std::vector<ManyLineRow>& lines = session_.Inputs().ManyLines;
     // The table deletes the rows' cells with the rows.
     LsqLines->setRowCount(0);
     rows_.clear();
-    for (int row = 0; row <= count; ++row)
+    for (std::size_t row = 0; row <= lines.size(); ++row)
         AddRow();
+    for (std::size_t row = 0; row < lines.size(); ++row) {
+        const ManyLineRow& line = lines[row];
+        const Row& r = rows_[row];
+        r.time->setText(line.Time ? Text(CellText(*line.Time)) : QString());
+        r.angle->setText(line.Angle ? Text(CellText(*line.Angle)) : QString());
+        const QSignalBlocker quiet(r.use);
+        r.use->setChecked(line.Use);
+    }
+    LsqWithCorrection->blockSignals(true);
+    LsqWithCorrection->setChecked(session_.Inputs().ManyLinesWithCorrection);
+    LsqWithCorrection->blockSignals(false);
 }
 
-void ManyLinesPage::ShowStartLines()
+std::optional<double> ManyLinesPage::TimeOf(int row) const
 {
-    const TDialData d = DefaultDialData();
-    const std::pair<double, double> lines[] = {{d.T1, d.A1}, {d.T2, d.A2}, {d.T3, d.A3}};
-    SetRowCount(static_cast<int>(std::size(lines)));
-    for (int row = 0; row < static_cast<int>(std::size(lines)); ++row) {
-        SetCell(row, rows_[row].time, lines[row].first);
-        SetCell(row, rows_[row].angle, lines[row].second);
-    }
+    const std::vector<ManyLineRow>& lines = session_.Inputs().ManyLines;
+    return row >= 0 && row < static_cast<int>(lines.size()) ? lines[row].Time : std::nullopt;
+}
+
+std::optional<double> ManyLinesPage::AngleOf(int row) const
+{
+    const std::vector<ManyLineRow>& lines = session_.Inputs().ManyLines;
+    return row >= 0 && row < static_cast<int>(lines.size()) ? lines[row].Angle : std::nullopt;
+}
+
+const std::optional<ManyLinesOutcome>& ManyLinesPage::Outcome() const
+{
+    return session_.ManyLines();
+}
+
+void ManyLinesPage::StoreRow(int row, const ManyLineRow& line)
+{
+    storing_ = true;
+    session_.SetManyLine(row, line);
+    storing_ = false;
 }
 
 void ManyLinesPage::BuildControls()
@@ -176,7 +229,13 @@ void ManyLinesPage::BuildControls()
 
     connect(LsqCalculate, &QPushButton::clicked, this, [this] { Guarded([this] { LsqCalculateClick(); }); });
     connect(LsqApply, &QPushButton::clicked, this, [this] { Guarded([this] { LsqApplyClick(); }); });
-    connect(LsqWithCorrection, &QCheckBox::toggled, this, [this] { Guarded([this] { InputChanged(); }); });
+    connect(LsqWithCorrection, &QCheckBox::toggled, this, [this](bool on) {
+        Guarded([this, on] {
+            storing_ = true;
+            session_.SetManyLinesWithCorrection(on);
+            storing_ = false;
+        });
+    });
 }
 
 void ManyLinesPage::AddRow()
@@ -184,7 +243,7 @@ void ManyLinesPage::AddRow()
     const int row = RowCount();
     LsqLines->insertRow(row);
     const QString number = QString::number(row + 1);
-    Row cells{MakeCell(LsqLines, "LsqTime" + number), MakeCell(LsqLines, "LsqAngle" + number), nullptr, {}, {}};
+    Row cells{MakeCell(LsqLines, "LsqTime" + number), MakeCell(LsqLines, "LsqAngle" + number), nullptr};
     auto* useHolder = new QWidget(LsqLines);
     auto* useLayout = new QHBoxLayout(useHolder);
     useLayout->setContentsMargins(0, 0, 0, 0);
@@ -214,7 +273,15 @@ void ManyLinesPage::AddRow()
         cell->installEventFilter(this);
         connect(cell, &QLineEdit::textEdited, this, [this, row] { AddRowWhenLastTyped(row); });
     }
-    connect(cells.use, &QCheckBox::toggled, this, [this] { Guarded([this] { InputChanged(); }); });
+    connect(cells.use, &QCheckBox::toggled, this, [this, row](bool use) {
+        Guarded([this, row, use] {
+            ManyLineRow line = row < static_cast<int>(session_.Inputs().ManyLines.size())
+                                   ? session_.Inputs().ManyLines[row]
+                                   : ManyLineRow{};
+            line.Use = use;
+            StoreRow(row, line);
+        });
+    });
     LabelRow(row);
 }
 
@@ -235,47 +302,47 @@ bool ManyLinesPage::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-void ManyLinesPage::SetCell(int row, QLineEdit* cell, double value)
+int ManyLinesPage::RowOfCell(const QObject* cell) const
 {
-    Row& r = rows_.at(row);
-    (cell == r.time ? r.t : r.a) = value;
-    cell->setText(QString::fromStdString(CellText(value)));
+    for (int row = 0; row < RowCount(); ++row)
+        if (rows_[row].time == cell || rows_[row].angle == cell)
+            return row;
+    return -1;
 }
 
 void ManyLinesPage::CellExit(QLineEdit* cell)
 {
-    int row = 0;
-    while (row < RowCount() && rows_[row].time != cell && rows_[row].angle != cell)
-        ++row;
-    if (row == RowCount())
+    const int row = RowOfCell(cell);
+    if (row < 0)
         return;
-    Row& r = rows_[row];
-    const bool isTime = cell == r.time;
-    std::optional<double>& stored = isTime ? r.t : r.a;
+    const bool isTime = cell == rows_[row].time;
+    const NumberInput input = isTime ? NumberInput::ManyLineTime : NumberInput::ManyLineAngle;
+    ManyLineRow line;
+    if (row < static_cast<int>(session_.Inputs().ManyLines.size()))
+        line = session_.Inputs().ManyLines[row];
+    else
+        line.Use = rows_[row].use->isChecked();
+    std::optional<double>& stored = isTime ? line.Time : line.Angle;
     const std::optional<double> before = stored;
-    // Rewrites the cell from what it holds: a rejected entry keeps the value.
-    const auto show = [&] { cell->setText(stored ? QString::fromStdString(CellText(*stored)) : QString()); };
 
-    if (cell->text().trimmed().isEmpty()) {
+    const std::string typed = cell->text().toStdString();
+    const NumberRange range = RowOf(input).Range;
+    const NumberCheck check = CheckTypedNumber(typed, range);
+    if (check.Verdict == NumberVerdict::Empty) {
         // An emptied cell takes its line out of the fit; it is no 0.
         stored.reset();
-        show();
-    } else {
-        double value = 0;
-        bool failed = false;
-        services_.Fields.ReadEditValue(cell, value, failed);
-        if (failed || !(isTime ? TimeOfDay(value) : AngleOfALine(value))) {
-            if (services_.State.MessagesEnabled) {
-                ShowMessage(GeneralText(20), BoxCaption(BoxError), MsgIcon::Error);
-                services_.Fields.FocusEdit(cell);
-            }
-        } else {
-            stored = value;
-        }
-        show();
+    } else if (check.Accepted()) {
+        // A cell that still shows its value keeps it, with all its decimals.
+        if (!(stored && TextShowsValue(typed, *stored)))
+            stored = check.Value;
+    } else if (services_.MessagesEnabled) {
+        ShowMessage(RefusedInputMessage(input, typed, check, range, before), BoxCaption(BoxError), MsgIcon::Error);
+        services_.Fields.FocusEdit(cell);
     }
-    if (stored != before)
-        InputChanged();
+    // A refused entry keeps the value the cell held.
+    cell->setText(stored ? Text(CellText(*stored)) : QString());
+    if (stored != before || row >= static_cast<int>(session_.Inputs().ManyLines.size()))
+        StoreRow(row, line);
 }
 
 void ManyLinesPage::ReadInputs()
@@ -286,25 +353,9 @@ void ManyLinesPage::ReadInputs()
     }
 }
 
-void ManyLinesPage::InputChanged()
-{
-    ResultGone();
-    services_.InputsChanged();
-}
-
-void ManyLinesPage::ResultGone()
-{
-    if (!HasResult())
-        return;
-    ClearResults();
-    if (resultGone_)
-        resultGone_();
-}
-
 void ManyLinesPage::ClearResults()
 {
-    fit_.reset();
-    fitted_ = {};
+    session_.ClearManyLinesResult();
     for (QLabel* label : {LsqDeclination, LsqLatitude, LsqCorrection, LsqRms, LsqNote, LsqMirror})
         label->clear();
     for (int row = 0; row < RowCount(); ++row)
@@ -315,29 +366,19 @@ void ManyLinesPage::ClearResults()
 
 bool ManyLinesPage::HasResult() const
 {
-    return fit_.has_value();
-}
-
-ManyLinesPage::Lines ManyLinesPage::CompleteLines() const
-{
-    Lines complete;
-    for (int row = 0; row < RowCount(); ++row) {
-        const Row& r = rows_[row];
-        if (r.t && r.a) {
-            complete.lines.push_back({*r.t, *r.a, r.use->isChecked()});
-            complete.rows.push_back(row);
-        }
-    }
-    return complete;
+    return Outcome().has_value();
 }
 
 void ManyLinesPage::LsqCalculateClick()
 {
     ReadInputs();
-    ResultGone();
-    const Lines lines = CompleteLines();
-    const bool withCorrection = LsqWithCorrection->isChecked();
-    ManyLinesFit fit = FitManyLines(lines.lines, withCorrection);
+    if (HasResult()) {
+        ClearResults();
+        if (resultGone_)
+            resultGone_();
+    }
+    const ManyLinesOutcome outcome = session_.FitManyLines();
+    const ManyLinesFit& fit = outcome.Fit;
     switch (fit.Outcome) {
     case FitOutcome::TooFewLines:
         ShowMessage(FillIn(TextOf(ManyLinesTexts, ManyTooFewLines), {std::to_string(fit.Unknowns)}),
@@ -349,48 +390,69 @@ void ManyLinesPage::LsqCalculateClick()
     case FitOutcome::Solved:
         break;
     }
-    fit_ = std::move(fit);
-    fitted_ = lines;
     ShowFit();
     LsqApply->setEnabled(true);
     services_.ResultShown();
 }
 
+namespace {
+
+// What the page shows of a fit, and its printout prints.
+struct FitTexts {
+    std::string Declination, Latitude, Correction, Rms;
+    std::vector<std::string> Notes;
+    std::string Mirror;
+};
+
+FitTexts TextsOfFit(const ManyLinesOutcome& outcome)
+{
+    const ManyLinesFit& fit = outcome.Fit;
+    FitTexts texts;
+    texts.Declination = ValueWithSpread(fit.D, fit.SigmaD, fit.HasSpread);
+    texts.Latitude = ValueWithSpread(fit.Phi, fit.SigmaPhi, fit.HasSpread);
+    texts.Correction = fit.WithCorrection ? ValueWithSpread(fit.L, fit.SigmaL, fit.HasSpread)
+                                          : TextOf(ManyLinesTexts, ManyNotFitted);
+    texts.Rms = FillIn(TextOf(ManyLinesTexts, ManyRmsValue),
+                       {FormatFixed(0, 3, fit.RmsDegrees), FormatFixed(0, 2, fit.RmsMinutes)});
+    texts.Notes.push_back(TextOf(ManyLinesTexts, fit.HasSpread ? ManySigmaNote : ManyNoSpread));
+    if (fit.PoorlyDetermined)
+        texts.Notes.push_back(TextOf(ManyLinesTexts, ManyTooClose));
+    std::string marked;
+    for (std::size_t i = 0; i < outcome.Rows.size(); ++i)
+        if (fit.Residuals[i].DoesNotFit)
+            marked += (marked.empty() ? "" : ", ") + std::to_string(outcome.Rows[i] + 1);
+    if (!marked.empty())
+        texts.Notes.push_back(FillIn(TextOf(ManyLinesTexts, ManyLinesMarked), {marked}));
+    texts.Mirror = FillIn(TextOf(ManyLinesTexts, ManyMirror),
+                          {FormatFixed(0, 2, -fit.Phi) + " " + Degrees(), FormatFixed(0, 2, -fit.D) + " " + Degrees()});
+    return texts;
+}
+
+} // namespace
+
 void ManyLinesPage::ShowFit()
 {
-    const ManyLinesFit& fit = *fit_;
-    LsqDeclination->setText(Text(ValueWithSpread(fit.D, fit.SigmaD, fit.HasSpread)));
-    LsqLatitude->setText(Text(ValueWithSpread(fit.Phi, fit.SigmaPhi, fit.HasSpread)));
-    LsqCorrection->setText(fit.WithCorrection ? Text(ValueWithSpread(fit.L, fit.SigmaL, fit.HasSpread))
-                                              : Tr(ManyNotFitted));
-    LsqRms->setText(Text(FillIn(TextOf(ManyLinesTexts, ManyRmsValue),
-                                {FormatFixed(0, 3, fit.RmsDegrees), FormatFixed(0, 2, fit.RmsMinutes)})));
-
+    const ManyLinesOutcome& outcome = *Outcome();
+    const ManyLinesFit& fit = outcome.Fit;
+    const FitTexts texts = TextsOfFit(outcome);
+    LsqDeclination->setText(Text(texts.Declination));
+    LsqLatitude->setText(Text(texts.Latitude));
+    LsqCorrection->setText(Text(texts.Correction));
+    LsqRms->setText(Text(texts.Rms));
     QStringList notes;
-    if (!fit.HasSpread)
-        notes << Tr(ManyNoSpread);
-    else
-        notes << Tr(ManySigmaNote);
-    if (fit.PoorlyDetermined)
-        notes << Tr(ManyTooClose);
-    QStringList marked;
-    for (std::size_t i = 0; i < fitted_.rows.size(); ++i)
-        if (fit.Residuals[i].DoesNotFit)
-            marked << QString::number(fitted_.rows[i] + 1);
-    if (!marked.isEmpty())
-        notes << Text(FillIn(TextOf(ManyLinesTexts, ManyLinesMarked), {marked.join(", ").toStdString()}));
+    for (const std::string& note : texts.Notes)
+        notes << Text(note);
     LsqNote->setText(notes.join('\n'));
-    LsqMirror->setText(Text(FillIn(TextOf(ManyLinesTexts, ManyMirror),
-                                   {FormatFixed(0, 2, -fit.Phi) + " " + Degrees(),
-                                    FormatFixed(0, 2, -fit.D) + " " + Degrees()})));
+    LsqMirror->setText(Text(texts.Mirror));
 
     std::vector<PlotLine> plotted;
     for (int row = 0; row < RowCount(); ++row)
         ShowResidual(row, nullptr);
-    for (std::size_t i = 0; i < fitted_.rows.size(); ++i) {
-        const FitLine& line = fitted_.lines[i];
+    for (std::size_t i = 0; i < outcome.Rows.size(); ++i) {
+        const FitLine& line = outcome.Lines[i];
         const LineResidual& residual = fit.Residuals[i];
-        ShowResidual(fitted_.rows[i], &residual);
+        if (outcome.Rows[i] < RowCount())
+            ShowResidual(outcome.Rows[i], &residual);
         plotted.push_back({line.T, line.A, ModelLineAngle(line.T, fit.D, fit.Phi, fit.L), line.Used,
                            residual.DoesNotFit});
     }
@@ -414,9 +476,10 @@ void ManyLinesPage::ShowResidual(int row, const LineResidual* residual)
 
 void ManyLinesPage::LsqApplyClick()
 {
-    if (!fit_ || !apply_)
+    if (!Outcome() || !apply_)
         return;
-    apply_({fit_->Phi, fit_->D, fit_->WithCorrection, fit_->L});
+    const ManyLinesFit& fit = Outcome()->Fit;
+    apply_({fit.Phi, fit.D, fit.WithCorrection, fit.L});
 }
 
 void ManyLinesPage::SetTabTitle()
@@ -454,7 +517,7 @@ void ManyLinesPage::Relabel()
     LsqApply->setToolTip(Tr(ManyTipApply));
     for (int row = 0; row < RowCount(); ++row)
         LabelRow(row);
-    if (fit_)
+    if (Outcome())
         ShowFit();
 }
 
@@ -472,32 +535,34 @@ void ManyLinesPage::LabelRow(int row)
 
 void ManyLinesPage::PrintResult()
 {
-    const auto caption = [](const QLabel* label) { return label->text().toStdString(); };
+    const auto caption = [](const QLabel* label) { return CaptionText(TagOf(label) + ResTextBase()); };
+    const std::string rms = TextOf(ManyLinesTexts, ManyRmsCaption);
     ManyLinesSheet sheet;
-    sheet.Title = caption(LsqTitle);
-    const Lines lines = fit_ ? fitted_ : CompleteLines();
-    for (std::size_t i = 0; i < lines.lines.size(); ++i) {
-        const FitLine& line = lines.lines[i];
-        ManyLinesRow row{line.T, line.A, line.Used};
-        if (fit_) {
-            const LineResidual& residual = fit_->Residuals[i];
-            row.Fitted = true;
-            row.ResidualDegrees = residual.Degrees;
-            row.ResidualMinutes = residual.Minutes;
-            row.DoesNotFit = residual.DoesNotFit;
+    sheet.Title = TextOf(ManyLinesTexts, ManyTitle);
+    const std::optional<ManyLinesOutcome>& outcome = Outcome();
+    if (outcome) {
+        for (std::size_t i = 0; i < outcome->Lines.size(); ++i) {
+            const FitLine& line = outcome->Lines[i];
+            const LineResidual& residual = outcome->Fit.Residuals[i];
+            sheet.Rows.push_back({line.T, line.A, line.Used, true, residual.Degrees, residual.Minutes,
+                                  residual.DoesNotFit});
         }
-        sheet.Rows.push_back(row);
+        const FitTexts texts = TextsOfFit(*outcome);
+        sheet.Results = {
+            {caption(LsqDeclinationLabel), texts.Declination},
+            {caption(LsqLatitudeLabel), texts.Latitude},
+            {caption(LsqCorrectionLabel), texts.Correction},
+            {rms, texts.Rms},
+        };
+        sheet.Notes = texts.Notes;
+        sheet.Notes.push_back(texts.Mirror);
+    } else {
+        for (const ManyLineRow& line : session_.Inputs().ManyLines)
+            if (line.Time && line.Angle)
+                sheet.Rows.push_back({*line.Time, *line.Angle, line.Use});
+        sheet.Results = {{caption(LsqDeclinationLabel), ""}, {caption(LsqLatitudeLabel), ""},
+                         {caption(LsqCorrectionLabel), ""}, {rms, ""}};
     }
-    sheet.Results = {
-        {caption(LsqDeclinationLabel), caption(LsqDeclination)},
-        {caption(LsqLatitudeLabel), caption(LsqLatitude)},
-        {caption(LsqCorrectionLabel), caption(LsqCorrection)},
-        {caption(LsqRmsLabel), caption(LsqRms)},
-    };
-    for (const QString& note : LsqNote->text().split('\n', Qt::SkipEmptyParts))
-        sheet.Notes.push_back(note.toStdString());
-    if (!LsqMirror->text().isEmpty())
-        sheet.Notes.push_back(caption(LsqMirror));
     const Language language = CurrentLanguage();
     PrintWithDialog(this, [&](PrintCanvas& canvas) { ReportLines = PrintManyLinesSheet(canvas, sheet, language); });
 }

@@ -12,8 +12,10 @@
 
 #include "core/dial_parameters.h"
 #include "gui/shared/language_follower.h"
+#include "gui/shared/page.h"
 #include "gui/shared/page_services.h"
 #include "reconstruction/many_lines_fit.h"
+#include "session/dial_session.h"
 
 class LinesPlot;
 class QCheckBox;
@@ -31,9 +33,10 @@ struct FittedDial {
     double Correction;  // L, degrees: longitude = zone meridian + L
 };
 
-class ManyLinesPage : public QWidget, public LanguageFollower {
+class ManyLinesPage : public QWidget, public Page, public LanguageFollower {
 public:
     explicit ManyLinesPage(const PageServices& services, QWidget* parent = nullptr);
+    ~ManyLinesPage() override;
 
     // What LsqApply does with the fitted dial.
     void SetApply(std::function<void(const FittedDial&)> apply) { apply_ = std::move(apply); }
@@ -44,10 +47,11 @@ public:
 
     void Relabel() override;
     // Checks every cell again, as leaving it does.
-    void ReadInputs();
+    void ReadInputs() override;
     void ClearResults();
-    bool HasResult() const;
-    void PrintResult();
+    bool HasResult() const override;
+    void PrintResult() override;
+    int HelpContext() const override;
 
     // --- Handlers ---
     void CellExit(QLineEdit* cell);
@@ -60,15 +64,45 @@ public:
     QLineEdit* AngleCell(int row) const { return rows_.at(row).angle; }
     QCheckBox* UseCell(int row) const { return rows_.at(row).use; }
     // The value a cell holds after its checks; nothing while it is empty.
-    std::optional<double> TimeOf(int row) const { return rows_.at(row).t; }
-    std::optional<double> AngleOf(int row) const { return rows_.at(row).a; }
-    // Empties the table to `count` rows and the empty one after them; the
-    // result goes.
-    void SetRowCount(int count);
-    // The lines the page starts with: those of the three-line page's start.
-    void ShowStartLines();
+    std::optional<double> TimeOf(int row) const;
+    std::optional<double> AngleOf(int row) const;
+    // The session's lines, with the empty row after them.
+    void ShowLines();
 
-    const std::optional<ManyLinesFit>& Fit() const { return fit_; }
+    // The fit shown, with the lines it was made from.
+    const std::optional<ManyLinesOutcome>& Outcome() const;
+
+    // The lines of the last printout, as printed.
+    TextList ReportLines;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    struct Row {
+        QLineEdit* time;
+        QLineEdit* angle;
+        QCheckBox* use;
+    };
+
+    void BuildControls();
+    void AddRow();
+    void AddRowWhenLastTyped(int row);
+    int RowOfCell(const QObject* cell) const;
+    void StoreRow(int row, const ManyLineRow& line);
+    void ShowFit();
+    void ShowResidual(int row, const LineResidual* residual);
+    void SetTabTitle();
+    void LabelRow(int row);
+    void Heard(const SessionChange& change);
+
+    PageServices services_;
+    DialSession& session_;
+    int listening_ = -1;
+    bool storing_ = false;
+    std::vector<Row> rows_;
+    std::function<void(const FittedDial&)> apply_;
+    std::function<void()> resultGone_;
 
     QFrame* Pan5 = nullptr;
     QLabel *LsqTitle = nullptr, *LsqSubtitle = nullptr, *LsqTimesHint = nullptr, *LsqAnglesHint = nullptr,
@@ -82,44 +116,4 @@ public:
     QLabel *LsqDeclination = nullptr, *LsqLatitude = nullptr, *LsqCorrection = nullptr, *LsqRms = nullptr;
     QLabel *LsqNote = nullptr, *LsqMirror = nullptr, *LsqPlotCaption = nullptr;
     LinesPlot* LsqPlot = nullptr;
-
-    // The lines of the last printout, as printed.
-    TextList ReportLines;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-private:
-    struct Row {
-        QLineEdit* time;
-        QLineEdit* angle;
-        QCheckBox* use;
-        std::optional<double> t, a;
-    };
-    // The lines of the complete rows and the rows they come from.
-    struct Lines {
-        std::vector<FitLine> lines;
-        std::vector<int> rows;
-    };
-
-    void BuildControls();
-    void AddRow();
-    void AddRowWhenLastTyped(int row);
-    void SetCell(int row, QLineEdit* cell, double value);
-    Lines CompleteLines() const;
-    void ShowFit();
-    void ShowResidual(int row, const LineResidual* residual);
-    void SetTabTitle();
-    void LabelRow(int row);
-    void ResultGone();
-    // A line, a tick or the correction choice changed: the result goes and
-    // the window learns of the change.
-    void InputChanged();
-
-    PageServices services_;
-    std::vector<Row> rows_;
-    std::function<void(const FittedDial&)> apply_;
-    std::function<void()> resultGone_;
-    std::optional<ManyLinesFit> fit_;
-    Lines fitted_;
 };

@@ -7,7 +7,9 @@
 #include "gui/shared/controls.h"
 #include "gui/shared/messages.h"
 #include "gui/shared/number_fields.h"
-#include "gui/shared/window_state.h"
+#include "help/help_contexts.h"
+#include "session/dial_session.h"
+#include "session/result_texts.h"
 #include "printing/reports.h"
 #include "reconstruction/solves.h"
 #include "text/texts.h"
@@ -24,6 +26,30 @@ ThreeLinePage::ThreeLinePage(const PageServices& services, PictureSource picture
     BuildControls();
     for (QLineEdit* edit : {EStLi1, EstWi1, EStLi2, EstWi2, EStLi3, EstWi3})
         services_.Fields.Add(edit, [this](QLineEdit* field) { EStLiExit(field); });
+    listening_ = services_.Session.Listen([this](const SessionChange& change) { Heard(change); });
+}
+
+ThreeLinePage::~ThreeLinePage()
+{
+    services_.Session.StopListening(listening_);
+}
+
+int ThreeLinePage::HelpContext() const
+{
+    return IDH_THREE_HOUR_LINES;
+}
+
+void ThreeLinePage::Heard(const SessionChange& change)
+{
+    if (change.Input)
+        for (QLineEdit* field : {EStLi1, EstWi1, EStLi2, EstWi2, EStLi3, EstWi3})
+            ShowCheckedValue(services_.Session, field, *change.Input);
+    const bool stored = change.ValueChanged && change.Input &&
+                        (change.Group == InputGroup::MeasuredLines || change.Group == InputGroup::Equinox);
+    if (stored || change.Group == InputGroup::Results || change.Group == InputGroup::All)
+        ClearResults();
+    if (change.Group == InputGroup::All)
+        ShowInputs();
 }
 
 void ThreeLinePage::BuildControls()
@@ -96,7 +122,7 @@ void ThreeLinePage::showEvent(QShowEvent* event)
 
 void ThreeLinePage::ShowInputs()
 {
-    const TDialData& d = services_.State.DialData;
+    const TDialData& d = services_.Session.Inputs().DialData;
     const auto show = [](QLineEdit* edit, double value) {
         edit->setText(QString::fromStdString(FormatFixed(8, 4, value)));
     };
@@ -113,15 +139,7 @@ void ThreeLinePage::ReadInputs()
     for (QLineEdit* edit : {EStLi1, EStLi2, EStLi3, EstWi1, EstWi2, EstWi3})
         EStLiExit(edit);
     // The noon line goes first.
-    TDialData& d = services_.State.DialData;
-    if (d.T2 == 12 && std::abs(d.A2) < 0.001) {
-        std::swap(d.T1, d.T2);
-        std::swap(d.A1, d.A2);
-    }
-    if (d.T3 == 12 && std::abs(d.A3) < 0.001) {
-        std::swap(d.T1, d.T3);
-        std::swap(d.A1, d.A3);
-    }
+    services_.Session.MoveNoonLineFirst();
 }
 
 void ThreeLinePage::ClearResults()
@@ -137,54 +155,42 @@ bool ThreeLinePage::HasResult() const
 
 void ThreeLinePage::EStLiExit(QLineEdit* field)
 {
-    TDialData& d = services_.State.DialData;
-    const auto angle = [](double v) { return std::abs(v) < 180; };
-    const MirroredLines& m = mirror_;
-    const std::vector<CheckedField> table = {
-        {EStLi1, TimeOfDay, &d.T1, {{m.Time1, 6, 3}, {EStLi1, 6, 3}}},
-        {EStLi2, TimeOfDay, &d.T2, {{EStLi2, 6, 3}, {m.Time2, 6, 3}}},
-        {EStLi3, TimeOfDay, &d.T3, {{EStLi3, 6, 3}}},
-        {EstWi1, angle, &d.A1, {{m.Angle1, 8, 4}, {EstWi1, 8, 4}}},
-        {EstWi2, angle, &d.A2, {{EstWi2, 8, 4}, {m.Angle2, 8, 4}}},
-        {EstWi3, angle, &d.A3, {{EstWi3, 8, 4}}},
-    };
-    CheckField(services_, field, table, Reporting::WhenEnabled);
+    CheckField(services_, field, Reporting::WhenEnabled);
 }
 
 void ThreeLinePage::BitBtn2Click()
 {
     services_.ReadPageInputs();
     services_.ShowInputs();
-    TDialData& d = services_.State.DialData;
-    const LinesResult result = ReconstructThreeLines(d);
+    const LinesResult& result = services_.Session.ReconstructThreeLines();
     if (ReportOutcome(services_.Fields, result, {EStLi1, EStLi2, EstWi1, true}))
         return;
-    std::string mark;
-    if (result.doubtful) {
+    if (result.doubtful)
         ShowMessage(GeneralText(27), BoxCaption(BoxError), MsgIcon::Question);
-        mark = " ?";
-    }
-    ELKorr->setText(Text(ResultDegrees(result.L) + mark));
-    EDecl->setText(Text(ResultDegrees(result.D) + mark));
-    ELat2->setText(Text(ResultDegrees(result.Phi) + mark));
+    const ShownResults shown = ThreeLineResultTexts(result);
+    ELKorr->setText(Text(shown.Correction));
+    EDecl->setText(Text(shown.Declination));
+    ELat2->setText(Text(shown.Latitude));
     services_.ResultShown();
 }
 
 void ThreeLinePage::PrintResult()
 {
-    const TDialData& d = services_.State.DialData;
-    const auto caption = [](const QLabel* label) { return label->text().toStdString(); };
+    const TDialData& d = services_.Session.Inputs().DialData;
+    const auto caption = [](int tag) { return CaptionText(tag + ResTextBase()); };
+    const std::optional<LinesResult>& result = services_.Session.ThreeLines();
+    const ShownResults shown = HasResult() && result ? ThreeLineResultTexts(*result) : ShownResults{};
     ResultSheet sheet;
-    sheet.Title = caption(Label14);
+    sheet.Title = caption(TagOf(Label14));
     sheet.Inputs = {
-        {caption(Label10), d.T1, ReportUnit::Hours},   {caption(Label12), d.A1, ReportUnit::Degrees},
-        {caption(Label11), d.T2, ReportUnit::Hours},   {caption(Label13), d.A2, ReportUnit::Degrees},
-        {caption(Label24), d.T3, ReportUnit::Hours},   {caption(Label21), d.A3, ReportUnit::Degrees},
+        {caption(TagOf(Label10)), d.T1, ReportUnit::Hours},   {caption(TagOf(Label12)), d.A1, ReportUnit::Degrees},
+        {caption(TagOf(Label11)), d.T2, ReportUnit::Hours},   {caption(TagOf(Label13)), d.A2, ReportUnit::Degrees},
+        {caption(TagOf(Label24)), d.T3, ReportUnit::Hours},   {caption(TagOf(Label21)), d.A3, ReportUnit::Degrees},
     };
     sheet.Results = {
-        {caption(Label16), caption(EDecl)},
-        {caption(Label15), caption(ELKorr)},
-        {caption(Label17), caption(ELat2)},
+        {caption(TagOf(Label16)), shown.Declination},
+        {caption(TagOf(Label15)), shown.Correction},
+        {caption(TagOf(Label17)), shown.Latitude},
     };
     ReportLines = ResultSheetLines(sheet, CurrentLanguage());
     PrintWithDialog(this, [this](PrintCanvas& canvas) { PrintResultSheet(canvas, ReportLines); });

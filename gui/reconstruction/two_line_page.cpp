@@ -7,7 +7,9 @@
 #include "gui/shared/controls.h"
 #include "gui/shared/messages.h"
 #include "gui/shared/number_fields.h"
-#include "gui/shared/window_state.h"
+#include "help/help_contexts.h"
+#include "session/dial_session.h"
+#include "session/result_texts.h"
 #include "printing/reports.h"
 #include "reconstruction/solves.h"
 #include "text/texts.h"
@@ -21,6 +23,30 @@ TwoLinePage::TwoLinePage(const PageServices& services, PictureSource picture, QW
     BuildControls();
     for (QLineEdit* edit : {EZeit1, EWi1, EZeit2, EWi2, Edit1, Edit2})
         services_.Fields.Add(edit, [this](QLineEdit* field) { EdExit(field); });
+    listening_ = services_.Session.Listen([this](const SessionChange& change) { Heard(change); });
+}
+
+TwoLinePage::~TwoLinePage()
+{
+    services_.Session.StopListening(listening_);
+}
+
+int TwoLinePage::HelpContext() const
+{
+    return IDH_TWO_HOUR_LINES;
+}
+
+void TwoLinePage::Heard(const SessionChange& change)
+{
+    if (change.Input)
+        for (QLineEdit* field : {EZeit1, EWi1, EZeit2, EWi2})
+            ShowCheckedValue(services_.Session, field, *change.Input);
+    const bool stored = change.ValueChanged && change.Input &&
+                        (change.Group == InputGroup::MeasuredLines || change.Group == InputGroup::Equinox);
+    if (stored || change.Group == InputGroup::Results || change.Group == InputGroup::All)
+        ClearResults();
+    if (change.Group == InputGroup::All)
+        ShowInputs();
 }
 
 void TwoLinePage::BuildControls()
@@ -100,7 +126,7 @@ void TwoLinePage::showEvent(QShowEvent* event)
 
 void TwoLinePage::ShowInputs()
 {
-    const TDialData& d = services_.State.DialData;
+    const TDialData& d = services_.Session.Inputs().DialData;
     const auto show = [](QLineEdit* edit, double value) {
         edit->setText(QString::fromStdString(FormatFixed(8, 4, value)));
     };
@@ -129,48 +155,41 @@ bool TwoLinePage::HasResult() const
 
 void TwoLinePage::EdExit(QLineEdit* field)
 {
-    TDialData& d = services_.State.DialData;
-    const auto angle = [](double v) { return std::abs(v) <= 180; };
-    const MirroredLines& m = mirror_;
-    const std::vector<CheckedField> table = {
-        {EZeit1, TimeOfDay, &d.T1, {{EZeit1, 5, 3}, {m.Time1, 5, 3}}},
-        {EZeit2, TimeOfDay, &d.T2, {{EZeit2, 5, 3}, {m.Time2, 5, 3}}},
-        {EWi1, angle, &d.A1, {{EWi1, 8, 4}, {m.Angle1, 8, 4}}},
-        {EWi2, angle, &d.A2, {{EWi2, 8, 4}, {m.Angle2, 8, 4}}},
-    };
-    CheckField(services_, field, table, Reporting::WhenEnabled);
+    CheckField(services_, field, Reporting::WhenEnabled);
 }
 
 void TwoLinePage::BitBtn2Click()
 {
     services_.ReadPageInputs();
     services_.ShowInputs();
-    TDialData& d = services_.State.DialData;
-    const LinesResult result = ReconstructTwoLines(d);
+    const LinesResult& result = services_.Session.ReconstructTwoLines();
     if (ReportOutcome(services_.Fields, result, {EZeit1, EZeit2, EWi1, false}))
         return;
-    L1LKorr->setText(Text(ResultDegrees(0)));
-    L1Decl->setText(Text(ResultDegrees(result.D)));
-    L1Lat2->setText(Text(ResultDegrees(result.Phi)));
+    const ShownResults shown = TwoLineResultTexts(result);
+    L1LKorr->setText(Text(shown.Correction));
+    L1Decl->setText(Text(shown.Declination));
+    L1Lat2->setText(Text(shown.Latitude));
     services_.ResultShown();
 }
 
 void TwoLinePage::PrintResult()
 {
-    const TDialData& d = services_.State.DialData;
-    const auto caption = [](const QLabel* label) { return label->text().toStdString(); };
+    const TDialData& d = services_.Session.Inputs().DialData;
+    const auto caption = [](int tag) { return CaptionText(tag + ResTextBase()); };
+    const std::optional<LinesResult>& result = services_.Session.TwoLines();
+    const ShownResults shown = HasResult() && result ? TwoLineResultTexts(*result) : ShownResults{};
     ResultSheet sheet;
-    sheet.Title = caption(LTitel1);
+    sheet.Title = caption(TagOf(LTitel1));
     sheet.Inputs = {
-        {caption(LStuWi3), d.T1, ReportUnit::Hours},
-        {caption(LStuLi3), d.A1, ReportUnit::Degrees},
-        {caption(LStuwi2), d.T2, ReportUnit::Hours},
-        {caption(Lstuli2), d.A2, ReportUnit::Degrees},
+        {caption(TagOf(LStuWi3)), d.T1, ReportUnit::Hours},
+        {caption(TagOf(LStuLi3)), d.A1, ReportUnit::Degrees},
+        {caption(TagOf(LStuwi2)), d.T2, ReportUnit::Hours},
+        {caption(TagOf(Lstuli2)), d.A2, ReportUnit::Degrees},
     };
     sheet.Results = {
-        {caption(Label1), caption(L1Decl)},
-        {caption(Label5), caption(L1LKorr)},
-        {caption(Label2), caption(L1Lat2)},
+        {caption(TagOf(Label1)), shown.Declination},
+        {caption(TagOf(Label5)), shown.Correction},
+        {caption(TagOf(Label2)), shown.Latitude},
     };
     ReportLines = ResultSheetLines(sheet, CurrentLanguage());
     PrintWithDialog(this, [this](PrintCanvas& canvas) { PrintResultSheet(canvas, ReportLines); });

@@ -6,48 +6,33 @@
 
 #include "core/dial_parameters.h"
 #include "gui/reconstruction/page_frame.h"
+#include "gui/shared/page.h"
 #include "gui/shared/page_services.h"
 
+class DialSession;
+struct SessionChange;
 class QFrame;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 
-// The first two lines' fields of the other line page, written again when
-// this page's check stores a line.
-struct MirroredLines {
-    QLineEdit *Time1, *Time2, *Angle1, *Angle2;
-};
-
-class TwoLinePage : public PageWidget {
+class TwoLinePage : public PageWidget, public Page {
 public:
     TwoLinePage(const PageServices& services, PictureSource picture, QWidget* parent = nullptr);
 
-    void SetMirror(const MirroredLines& mirror) { mirror_ = mirror; }
+    ~TwoLinePage() override;
 
-    void ShowInputs();
+    void ShowInputs() override;
     // Re-reads the page's fields through their checks.
-    void ReadInputs();
+    void ReadInputs() override;
     void ClearResults();
-    bool HasResult() const;
-    void PrintResult();
+    bool HasResult() const override;
+    void PrintResult() override;
+    int HelpContext() const override;
 
     // --- Handlers ---
     void EdExit(QLineEdit* field);
     void BitBtn2Click();
-
-    QFrame *Pan1 = nullptr, *Panel1 = nullptr, *P1 = nullptr, *PanB1 = nullptr;
-    QLabel *LTitel1 = nullptr, *Label54 = nullptr;
-    QLineEdit *EZeit1 = nullptr, *EWi1 = nullptr, *EZeit2 = nullptr, *EWi2 = nullptr, *Edit1 = nullptr,
-              *Edit2 = nullptr;
-    QLabel *LStuWi3 = nullptr, *LStuLi3 = nullptr, *LStuwi2 = nullptr, *Lstuli2 = nullptr, *Label9 = nullptr,
-           *Label27 = nullptr;
-    QLabel *Label6 = nullptr, *Label7 = nullptr, *LInfo2 = nullptr;
-    QLabel *lP11 = nullptr, *Label4 = nullptr, *Label3 = nullptr;
-    QPushButton* BitBtn1 = nullptr;
-    QLabel *Label1 = nullptr, *Label5 = nullptr, *Label2 = nullptr;
-    QLabel *L1Decl = nullptr, *L1LKorr = nullptr, *L1Lat2 = nullptr;
-    QLabel* Image1 = nullptr;
 
     // The lines of the last printout's listing, as printed.
     TextList ReportLines;
@@ -61,5 +46,19 @@ private:
     PageServices services_;
     PictureSource picture_;
     bool pictureShown_ = false;
-    MirroredLines mirror_{};
+    void Heard(const SessionChange& change);
+    int listening_ = -1;
+
+    QFrame *Pan1 = nullptr, *Panel1 = nullptr, *P1 = nullptr, *PanB1 = nullptr;
+    QLabel *LTitel1 = nullptr, *Label54 = nullptr;
+    QLineEdit *EZeit1 = nullptr, *EWi1 = nullptr, *EZeit2 = nullptr, *EWi2 = nullptr, *Edit1 = nullptr,
+              *Edit2 = nullptr;
+    QLabel *LStuWi3 = nullptr, *LStuLi3 = nullptr, *LStuwi2 = nullptr, *Lstuli2 = nullptr, *Label9 = nullptr,
+           *Label27 = nullptr;
+    QLabel *Label6 = nullptr, *Label7 = nullptr, *LInfo2 = nullptr;
+    QLabel *lP11 = nullptr, *Label4 = nullptr, *Label3 = nullptr;
+    QPushButton* BitBtn1 = nullptr;
+    QLabel *Label1 = nullptr, *Label5 = nullptr, *Label2 = nullptr;
+    QLabel *L1Decl = nullptr, *L1LKorr = nullptr, *L1Lat2 = nullptr;
+    QLabel* Image1 = nullptr;
 };

@@ -2,6 +2,7 @@
 
 #include "core/number_text.h"
 #include "gui/shared/messages.h"
+#include "session/number_reader.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -81,22 +82,20 @@ void NumberFields::CheckEditedFocus()
 void NumberFields::ReadEditValue(QLineEdit* edit, double& value, bool& failed)
 {
     failed = false;
-    const std::string text = edit->text().toStdString();
-    if (text.empty()) {
+    const TypedNumber typed = ReadTypedNumber(edit->text().toStdString());
+    switch (typed.Kind) {
+    case TypedKind::Empty:
         edit->setText(QString::fromStdString(FormatFixed(7, 2, value)));
-        return;
-    }
-    double read = value;
-    switch (ParseNumber(text, read)) {
-    case NumberParse::Ok:
-        value = read;
         break;
-    case NumberParse::Syntax:
+    case TypedKind::Number:
+        value = typed.Value;
+        break;
+    case TypedKind::NotANumber:
         FocusEdit(edit);
         failed = true;
         edit->clear();
         break;
-    case NumberParse::OutOfRange:
+    case TypedKind::OutOfDoubleRange:
         FocusEdit(edit);
         failed = true;
         break;

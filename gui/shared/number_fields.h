@@ -25,8 +25,9 @@ public:
     // Judges one key typed into a number field; true when the key is consumed.
     bool EdKeyPress(QLineEdit* edit, QKeyEvent* event);
 
-    // Reads a number field (empty field: shows the value unchanged; no
-    // number: focus back, cleared, failed; out of double range: focus, failed).
+    // Reads a number field through the program's one reader (empty field:
+    // shows the value unchanged; no number: focus back, cleared, failed; out
+    // of double range: focus, failed).
     void ReadEditValue(QLineEdit* edit, double& value, bool& failed);
 
     // Gives the focus back to a field after a rejected entry.

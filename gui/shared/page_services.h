@@ -1,24 +1,23 @@
-// What every page gets from the window it sits in: the window's state, the
-// number fields' checks, and the shared window operations.
+// What every page gets from the window it sits in: the session it shows,
+// the number fields' key filter and checks, and the window operations the
+// pages' handlers run.
 #pragma once
 
 #include <functional>
 
+class DialSession;
 class NumberFields;
-struct WindowState;
 
 struct PageServices {
-    WindowState& State;
+    DialSession& Session;
     NumberFields& Fields;
+    // The input checks report their messages only while this is set; the
+    // window sets it once it has been placed on the screen.
+    const bool& MessagesEnabled;
     // Re-reads the fields of the visible page through their checks.
     std::function<void()> ReadPageInputs;
-    // Writes every page's fields from the state.
+    // Writes the fields of the reconstruction pages from the session.
     std::function<void()> ShowInputs;
-    // Empties the results of the reconstruction pages and disables printing.
-    std::function<void()> ClearResults;
     // A page shows a result that File, Print can print.
     std::function<void()> ResultShown;
-    // An input was changed: the window compares the inputs with the saved
-    // document, for the mark of unsaved changes in its title.
-    std::function<void()> InputsChanged;
 };

@@ -201,3 +201,23 @@ TEST(SessionDocument, ATableOfTooManyRowsIsCut)
     ASSERT_EQ(applied.Messages.size(), 1u);
     EXPECT_NE(applied.Messages[0].find("big.dial"), std::string::npos);
 }
+
+TEST(SessionDocument, EveryPartWritesWhatItsSchemaNames)
+{
+    const DialDocument document = DocumentOf(EveryInputChanged());
+    QStringList parts;
+    for (const PartSchema* schema : DialPartSchemas()) {
+        parts << QString::fromStdString(schema->Name);
+        const QJsonObject values = document.Parts.value(QString::fromStdString(schema->Name)).toObject();
+        QStringList keys;
+        for (const ValueRule& rule : schema->Values) {
+            keys << QString::fromStdString(rule.Key);
+            EXPECT_TRUE(FitsKind(values.value(QString::fromStdString(rule.Key)), rule.Kind))
+                << schema->Name << "/" << rule.Key;
+        }
+        keys.sort();
+        EXPECT_EQ(values.keys(), keys) << schema->Name;
+    }
+    parts.sort();
+    EXPECT_EQ(document.Parts.keys(), parts) << "every part the documents library knows, and no other";
+}

@@ -52,13 +52,14 @@ protected:
     void Calculate(char type, bool correction, double latitude, double declination, double inclination,
                    const Site& site)
     {
-        form->State.Type = DialTypeFromIndex(static_cast<int>(std::string("hvi").find(type)));
-        form->State.DialData.LongCorrection = correction;
-        form->State.DialData.Latitude = latitude;
-        form->State.DialData.Declination = declination;
-        form->State.DialData.Inclination = inclination;
-        form->State.DialData.Longitude = site.longitude;
-        form->State.DialData.ZoneMeridian = site.zone;
+        DialSession& session = form->Session();
+        session.SetDialType(DialTypeFromIndex(static_cast<int>(std::string("hvi").find(type))));
+        session.SetLongCorrection(correction);
+        session.SetNumber(NumberInput::Latitude, latitude);
+        session.SetNumber(NumberInput::Declination, declination);
+        session.SetNumber(NumberInput::Inclination, inclination);
+        session.SetNumber(NumberInput::Longitude, site.longitude);
+        session.SetNumber(NumberInput::ZoneMeridian, site.zone);
         Put(Field("EdLat"), latitude);
         Put(Field("EdDekl"), declination);
         Put(Field("EdInkl"), inclination);
@@ -73,9 +74,9 @@ TEST_F(HourLineSweep, EveryDialTypeOverTheWholeRangeShowsOnlyNumbers)
 {
     ShowPage(form->TabM4);
     // The widest table: every hour, every 10 minutes.
-    form->State.StartHour = 1;
-    form->State.EndHour = 23;
-    form->State.DialData.IntervalIndex = 3;
+    form->Session().SetStartHour(1);
+    form->Session().SetEndHour(23);
+    form->Session().SetIntervalIndex(3);
     int cases = 0, faults = 0, site = 0;
     for (char type : {'h', 'v', 'i'}) {
         for (bool correction : {false, true}) {
@@ -95,7 +96,7 @@ TEST_F(HourLineSweep, EveryDialTypeOverTheWholeRangeShowsOnlyNumbers)
                         }
                         const QString shown = FirstNonFinite();
                         ASSERT_TRUE(shown.isEmpty()) << where << " shows \"" << shown.toStdString() << "\"";
-                        const std::string state = StateOutOfRange(form->State);
+                        const std::string state = StateOutOfRange(form->Session().Inputs());
                         ASSERT_TRUE(state.empty()) << where << ": " << state;
                         if (messages.empty()) {
                             // A finished calculation fills the table.

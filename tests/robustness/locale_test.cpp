@@ -47,13 +47,13 @@ TEST_F(NumberFieldLocale, FieldsStoreTheTypedDecimalsUnderACommaLocale)
         GTEST_SKIP() << "localedef cannot build de_DE.UTF-8 here";
     Field("EdLat")->setText("47.75");
     form->TabM4->EdExit4(Field("EdLat"));
-    EXPECT_EQ(form->State.DialData.Latitude, 47.75);
+    EXPECT_EQ(form->Session().Inputs().DialData.Latitude, 47.75);
     EXPECT_EQ(Field("EdLat")->text().toStdString(), " 47.7500");
 
     ShowPage(form->TabM1);
     Field("EWi1")->setText("-59.25");
     form->TabM1->EdExit(Field("EWi1"));
-    EXPECT_EQ(form->State.DialData.A1, -59.25);
+    EXPECT_EQ(form->Session().Inputs().DialData.A1, -59.25);
     EXPECT_TRUE(messages.empty());
 }
 

@@ -85,7 +85,7 @@ protected:
             ASSERT_FALSE(message.text.empty() || message.caption.empty()) << where;
         const QString shown = FirstNonFinite();
         ASSERT_TRUE(shown.isEmpty()) << where << " shows \"" << shown.toStdString() << "\"";
-        const std::string state = StateOutOfRange(form->State);
+        const std::string state = StateOutOfRange(form->Session().Inputs());
         ASSERT_TRUE(state.empty()) << where << ": " << state << " out of range";
     }
 
@@ -203,5 +203,5 @@ TEST_F(ReconstructionRandom, OppositeHalvesOfOneLineEndInTheFaultMessage)
     EXPECT_EQ(messages[0].icon, MsgIcon::Error);
     EXPECT_TRUE(Label("L1Decl")->text().isEmpty());
     EXPECT_FALSE(Action("PrintResult1")->isEnabled());
-    EXPECT_TRUE(StateOutOfRange(form->State).empty());
+    EXPECT_TRUE(StateOutOfRange(form->Session().Inputs()).empty());
 }

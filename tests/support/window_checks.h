@@ -5,7 +5,7 @@
 
 #include "gui/main_window/form1.h"
 #include "gui/shared/widgets.h"
-#include "gui/shared/window_state.h"
+#include "session/session_inputs.h"
 #include "tests/support/find_control.h"
 
 #include <QLabel>
@@ -55,7 +55,7 @@ inline QString FirstNonFinite(const TForm1& form)
 // The name of the first stored input outside what its check accepts; empty
 // when all are within. The times and angles of the hour lines may have been
 // moved by half a day and 180 degrees by a reconstruction.
-inline std::string StateOutOfRange(const WindowState& state)
+inline std::string StateOutOfRange(const SessionInputs& state)
 {
     const auto within = [](double v, double low, double high) { return std::isfinite(v) && v >= low && v <= high; };
     const TDialData& d = state.DialData;
@@ -75,9 +75,9 @@ inline std::string StateOutOfRange(const WindowState& state)
         return "StartHour/EndHour";
     for (double v : {e.S1, e.S2, e.S3, e.T1, e.T2})
         if (!std::isfinite(v)) return "EquinoxData";
-    if (std::abs(e.T1 - 12) <= 0.01 || std::abs(e.T2 - 12) <= 0.01) return "form->State.EquinoxData.T1/T2";
-    if (!(std::abs(e.T3 - 12) < 0.001)) return "form->State.EquinoxData.T3";
-    if (std::abs(e.S1) <= 0.01 || std::abs(e.S2) <= 0.01) return "form->State.EquinoxData.S1/S2";
-    if (!(std::abs(e.Eps) < 89)) return "form->State.EquinoxData.Eps";
+    if (std::abs(e.T1 - 12) <= 0.01 || std::abs(e.T2 - 12) <= 0.01) return "form->Session().Inputs().EquinoxData.T1/T2";
+    if (!(std::abs(e.T3 - 12) < 0.001)) return "form->Session().Inputs().EquinoxData.T3";
+    if (std::abs(e.S1) <= 0.01 || std::abs(e.S2) <= 0.01) return "form->Session().Inputs().EquinoxData.S1/S2";
+    if (!(std::abs(e.Eps) < 89)) return "form->Session().Inputs().EquinoxData.Eps";
     return {};
 }

@@ -121,7 +121,7 @@ TEST_F(DocumentTest, NewAndOpenAskBeforeUnsavedChangesAreLost)
     openName = other;
     Action("Open1")->trigger();
     EXPECT_EQ(saveQuestions.size(), 2u);
-    EXPECT_EQ(form->State.DialData.Latitude, 51) << "Cancel keeps the window as it was";
+    EXPECT_EQ(form->Session().Inputs().DialData.Latitude, 51) << "Cancel keeps the window as it was";
 
     openName = Path("missing.dial");
     Action("Open1")->trigger();
@@ -131,7 +131,7 @@ TEST_F(DocumentTest, NewAndOpenAskBeforeUnsavedChangesAreLost)
     saveAnswer = SaveAnswer::Discard;
     openName = other;
     Action("Open1")->trigger();
-    EXPECT_EQ(form->State.DialData.Latitude, 40);
+    EXPECT_EQ(form->Session().Inputs().DialData.Latitude, 40);
     EXPECT_EQ(form->Documents->FileName(), other);
 }
 

@@ -29,16 +29,16 @@ inline std::uint64_t Bits(double value)
 // Every number the window holds, as bits, and every choice.
 inline std::vector<std::uint64_t> StoredNumbers(const TForm1& form)
 {
-    const TDialData& d = form.State.DialData;
-    const TEquinoxData& e = form.State.EquinoxData;
-    const DrawingOptions& o = form.TabM4->KeptDrawingOptions();
+    const TDialData& d = form.Session().Inputs().DialData;
+    const TEquinoxData& e = form.Session().Inputs().EquinoxData;
+    const DrawingOptions& o = form.Session().Inputs().Drawing;
     std::vector<std::uint64_t> bits;
     for (double value : {d.T1, d.T2, d.T3, d.A1, d.A2, d.A3, d.Longitude, d.ZoneMeridian, d.Latitude, d.Inclination,
                          d.Declination, e.S1, e.T1, e.S2, e.T2, e.S3, e.T3, e.Eps, o.FaceWidth, o.FaceHeight, o.Foot.X,
                          o.Foot.Y, o.GnomonLength})
         bits.push_back(Bits(value));
-    for (int choice : {int(d.IntervalIndex), int(d.LongCorrection), DialTypeIndex(form.State.Type),
-                       form.State.StartHour, form.State.EndHour, int(o.FootCentred)})
+    for (int choice : {int(d.IntervalIndex), int(d.LongCorrection), DialTypeIndex(form.Session().Inputs().Type),
+                       form.Session().Inputs().StartHour, form.Session().Inputs().EndHour, int(o.FootCentred)})
         bits.push_back(static_cast<std::uint64_t>(choice));
     return bits;
 }

@@ -7,11 +7,9 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDateEdit>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QJsonDocument>
-#include <QSpinBox>
 
 #include <cmath>
 #include <limits>
@@ -78,9 +76,10 @@ protected:
         Choice("DrawAnalemma")->setCurrentIndex(2);
         CheckBox("DrawSummerTime")->setChecked(true);
         Choice("DrawDateLines")->setCurrentIndex(1);
-        Find<QSpinBox>("DrawYear")->setValue(2032);
+        Find<QDoubleSpinBox>("DrawYear")->setValue(2032);
         CheckBox("DrawCustomDateOn")->setChecked(true);
-        Find<QDateEdit>("DrawCustomDate")->setDate(QDate(2032, 2, 29));
+        Field("DrawCustomDate")->setText("29.2.");
+        DrawingWindow()->CustomDateExit();
         Choice("DrawOldHours")->setCurrentIndex(2);
         Find<QDoubleSpinBox>("DrawOverlap")->setValue(12);
     }
@@ -228,29 +227,33 @@ TEST_F(DocumentTest, AValueOutOfRangeGetsTheMessageOfItsFieldAndTheStartValue)
         texts.push_back(message.text);
         EXPECT_EQ(message.caption, "Gnolvane - Error!");
     }
-    // In the order the parts are read: the hour-line page's choices, then
-    // its numbers, the drawing, the measured lines, the equinoxes.
+    // Each names the document, the input and what it takes, in the order
+    // the parts are read: the hour-line page, the drawing, the measured
+    // lines, the equinoxes.
+    const std::string document = "The document " + path.toStdString() + " gives ";
     const std::vector<std::string> expected = {
-        "The document gives 0 for \"First hour line\"; possible is 1 … 23. The start value 3 stays.",
-        "The document gives 20 for \"Time interval\"; possible is 60, 30, 15, 10. The start value 15 stays.",
-        "Sorry Input Error!\n\rThe value is out of range.\n\rAllowed values within [-90, ... ,+90] !",
-        "The document gives 5 for \"Face width (mm)\"; possible is 10 … 10000. The start value 400 stays.",
-        "The document gives 900 for \"F from the bottom\"; possible is 0 … 400. The start value 200 stays.",
-        GeneralText(20),
-        GeneralText(20) + "( 13 )",
+        document + "95 for \"Latitude\"; allowed is from -90 to 90. The start value 47.2500 stays.",
+        document + "0 for \"First hour line\"; allowed is whole numbers from 1 to 23. The start value 3 stays.",
+        document + "20 for \"Time interval\"; allowed is 60, 30, 15, 10. The start value 15 stays.",
+        document + "5 for \"Face width (mm)\"; allowed is from 10 to 10000. The start value 400 stays.",
+        document + "900 for \"F from the bottom (mm)\"; allowed is from 0 to 400. The start value 200 stays.",
+        document + "30 for \"t1 = Time of hour-line 1\"; allowed is from 1 to 23. The start value 6.000 stays.",
+        document +
+            "13 for \"t3 = Time of hour-line 3\"; allowed is more than 11.999 and less than 12.001. The start value "
+            "12.0000 stays.",
     };
     EXPECT_EQ(texts, expected);
 
     const TDialData start = DefaultDialData();
-    const TDialData& d = form->State.DialData;
+    const TDialData& d = form->Session().Inputs().DialData;
     EXPECT_EQ(d.Latitude, start.Latitude);
     EXPECT_EQ(d.Declination, 30) << "the values in range are taken";
     EXPECT_EQ(d.IntervalIndex, start.IntervalIndex);
-    EXPECT_EQ(form->State.StartHour, DefaultStartHour);
+    EXPECT_EQ(form->Session().Inputs().StartHour, DefaultStartHour);
     EXPECT_EQ(d.T1, start.T1);
     EXPECT_EQ(d.A1, -40);
-    EXPECT_EQ(form->State.EquinoxData.T3, DefaultEquinoxData().T3);
-    const DrawingOptions& options = form->TabM4->KeptDrawingOptions();
+    EXPECT_EQ(form->Session().Inputs().EquinoxData.T3, DefaultEquinoxData().T3);
+    const DrawingOptions& options = form->Session().Inputs().Drawing;
     EXPECT_EQ(options.FaceWidth, 400);
     EXPECT_FALSE(options.FootCentred);
     EXPECT_EQ(options.Foot.X, 120);
@@ -272,14 +275,16 @@ TEST_F(DocumentTest, ACalendarChoiceTheDrawingCannotTakeKeepsItsStartValue)
         texts.push_back(message.text);
     // The own date starts as today, moved into February.
     const std::string startDay = std::to_string(std::min(QDate::currentDate().day(), 28));
+    const std::string document = "The document " + path.toStdString() + " gives ";
     const std::vector<std::string> expected = {
-        "The document gives \"sidereal\" for \"Hour lines\"; possible is apparent, localMean, zone. "
-        "The start value apparent stays.",
-        "The document gives 29 for \"Date line on\"; possible is 1 … 28. The start value " + startDay + " stays.",
-        "The document gives 80 for \"Overlap of the sheets (mm)\"; possible is 0 … 50. The start value 0 stays.",
+        document + "80 for \"Overlap of the sheets (mm)\"; allowed is from 0 to 50. The start value 0 stays.",
+        document + "\"sidereal\" for \"Hour lines\"; allowed is apparent, localMean, zone. The start value apparent "
+                   "stays.",
+        document + "29 for \"Date line on\"; allowed is whole numbers from 1 to 28. The start value " + startDay +
+            " stays.",
     };
     EXPECT_EQ(texts, expected);
-    const DrawingOptions& options = form->TabM4->KeptDrawingOptions();
+    const DrawingOptions& options = form->Session().Inputs().Drawing;
     EXPECT_EQ(options.Calendar.Time, DrawingTime::Apparent);
     EXPECT_EQ(options.Calendar.DateLines, DateLineSet::Zodiac) << "the values in range are taken";
     EXPECT_EQ(options.Calendar.OldHours, OldHourCount::Italian);
@@ -298,9 +303,9 @@ TEST_F(DocumentTest, APartOrValueTheDocumentLacksKeepsItsStartValue)
     saveAnswer = SaveAnswer::Discard;
     ASSERT_TRUE(form->Documents->Open(path));
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(form->State.DialData.Declination, 10);
-    EXPECT_EQ(form->State.DialData.Latitude, DefaultDialData().Latitude);
-    EXPECT_EQ(form->State.EquinoxData.T1, DefaultEquinoxData().T1);
+    EXPECT_EQ(form->Session().Inputs().DialData.Declination, 10);
+    EXPECT_EQ(form->Session().Inputs().DialData.Latitude, DefaultDialData().Latitude);
+    EXPECT_EQ(form->Session().Inputs().EquinoxData.T1, DefaultEquinoxData().T1);
     EXPECT_FALSE(form->Documents->HasUnsavedChanges());
     EXPECT_FALSE(AngleTable()->Cell(0, 1).isEmpty()) << "the table is calculated for the dial opened";
 }
@@ -311,7 +316,7 @@ TEST_F(DocumentTest, TheDrawingOptionsAreKeptWithoutTheWindow)
         "footCentred": false, "footX": 20, "footY": 30, "gnomonLength": 75}})"));
     ASSERT_TRUE(form->Documents->Open(path));
     EXPECT_EQ(DrawingWindow(), nullptr) << "never opened";
-    const DrawingOptions& kept = form->TabM4->KeptDrawingOptions();
+    const DrawingOptions& kept = form->Session().Inputs().Drawing;
     EXPECT_EQ(kept.FaceWidth, 250);
     EXPECT_EQ(kept.Foot.Y, 30);
     EXPECT_EQ(kept.GnomonLength, 75);
@@ -326,27 +331,8 @@ TEST_F(DocumentTest, TheDrawingOptionsAreKeptWithoutTheWindow)
     EXPECT_FALSE(form->Documents->HasUnsavedChanges());
 
     Find<QDoubleSpinBox>("DrawGnomon")->setValue(90);
-    EXPECT_EQ(form->TabM4->KeptDrawingOptions().GnomonLength, 90);
+    EXPECT_EQ(form->Session().Inputs().Drawing.GnomonLength, 90);
     EXPECT_EQ(form->windowTitle(), "drawing.dial* – Gnolvane, vers. 1.08");
-}
-
-TEST_F(DocumentTest, EveryPartWritesWhatItsSchemaNames)
-{
-    std::vector<const PartSchema*> registered;
-    for (const std::unique_ptr<DocumentPart>& part : form->Documents->Parts()) {
-        const PartSchema& schema = part->Schema();
-        registered.push_back(&schema);
-        const QJsonObject values = part->Write();
-        QStringList keys;
-        for (const ValueRule& rule : schema.Values) {
-            keys << QString::fromStdString(rule.Key);
-            EXPECT_TRUE(FitsKind(values.value(QString::fromStdString(rule.Key)), rule.Kind))
-                << schema.Name << "/" << rule.Key;
-        }
-        keys.sort();
-        EXPECT_EQ(values.keys(), keys) << schema.Name;
-    }
-    EXPECT_EQ(registered, DialPartSchemas()) << "the parts the documents library knows, in the same order";
 }
 
 TEST_F(DocumentTest, TheCommandLineNamesTheDocument)

@@ -152,8 +152,10 @@ TEST_F(TablePartsTest, AMethodTheWindowDoesNotKnowKeepsTheBoard)
                                                                                "rodLength": "90"}})"));
     ASSERT_TRUE(form->Documents->Open(path));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "The document gives \"plumbLine\" for \"Method\"; possible is board, rod, "
-                                "firstOrLastLight. The start value board stays.");
+    EXPECT_EQ(messages[0].text, "The document " + path.toStdString() +
+                                    " gives \"plumbLine\" for \"Method\"; allowed is board, rod, "
+                                    "firstOrLastLight. The start value board stays.");
+    OpenMeasurement();
     EXPECT_EQ(Choice("MeasMethod")->currentIndex(), static_cast<int>(ShadowMethod::Board));
     EXPECT_EQ(Field("MeasRodLength")->text(), "90") << "the other values are taken";
 }
@@ -166,7 +168,8 @@ TEST_F(TablePartsTest, ATableLongerThanTheProgramTakesIsCut)
     const QString path = Write("long.dial", WithParts(R"({"wallMeasurement": {"readings": [)" + rows + "]}}"));
     ASSERT_TRUE(form->Documents->Open(path));
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].text, "The document gives 1001 rows for \"Readings of the wall\"; the table takes at most 1000. "
-                                "The first 1000 are read.");
-    EXPECT_EQ(MeasureWindow()->TypedReadings().size(), static_cast<std::size_t>(MaxDocumentRows));
+    EXPECT_EQ(messages[0].text, "The document " + path.toStdString() +
+                                    " gives 1001 rows for \"Readings of the wall\"; the table takes at most 1000. "
+                                    "The first 1000 are read.");
+    EXPECT_EQ(OpenMeasurement().TypedReadings().size(), static_cast<std::size_t>(MaxDocumentRows));
 }

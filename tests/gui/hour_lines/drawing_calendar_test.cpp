@@ -129,7 +129,7 @@ TEST_F(DrawingCalendarTest, EachChoiceRedrawsAndSurvivesTheLanguageSwitch)
         {"own date",
          [&] {
              CheckBox("DrawCustomDateOn")->setChecked(true);
-             Find<QDateEdit>("DrawCustomDate")->setDate(QDate(Find<QSpinBox>("DrawYear")->value(), 8, 15));
+             EnterDay(window, "Aug 15");
          },
          [&](const DialDrawing& d, const DialSheet& sheet) {
              ASSERT_FALSE(d.DateLines.empty());
@@ -147,11 +147,11 @@ TEST_F(DrawingCalendarTest, EachChoiceRedrawsAndSurvivesTheLanguageSwitch)
              EXPECT_TRUE(LegendHas(sheet, "Italian hours (since sunset, the sun's centre on the geometric horizon)"));
          }},
         {"year",
-         [&] { Find<QSpinBox>("DrawYear")->setValue(2031); },
+         [&] { Find<QDoubleSpinBox>("DrawYear")->setValue(2031); },
          [&](const DialDrawing& d, const DialSheet& sheet) {
              EXPECT_EQ(d.Calendar.Year, 2031);
              EXPECT_TRUE(LegendHas(sheet, "equation of time of 2031"));
-             EXPECT_EQ(Find<QDateEdit>("DrawCustomDate")->date(), QDate(2031, 8, 15));
+             EXPECT_EQ(Field("DrawCustomDate")->text(), "August 15");
          }},
         {"month starts",
          [&] { Choice("DrawDateLines")->setCurrentIndex(2); },
@@ -166,7 +166,7 @@ TEST_F(DrawingCalendarTest, EachChoiceRedrawsAndSurvivesTheLanguageSwitch)
         choice.Apply();
         QApplication::processEvents();
         // The window's drawing is the one its options give.
-        const DialDrawing fresh = BuildDialDrawing(form->State.HourLineDial(), window.Options());
+        const DialDrawing fresh = BuildDialDrawing(form->Session().HourLineDial(), window.Options());
         EXPECT_EQ(fresh.Analemmas.size(), window.Drawing().Analemmas.size());
         EXPECT_EQ(fresh.DateLines.size(), window.Drawing().DateLines.size());
         choice.Check(window.Drawing(), window.Sheet());
@@ -202,14 +202,14 @@ TEST_F(DrawingCalendarTest, EachChoiceRedrawsAndSurvivesTheLanguageSwitch)
 TEST_F(DrawingCalendarTest, OwnDateFollowsTheYear)
 {
     DialDrawingWindow& window = OpenDrawing();
-    Find<QSpinBox>("DrawYear")->setValue(2028);
+    Find<QDoubleSpinBox>("DrawYear")->setValue(2028);
     CheckBox("DrawCustomDateOn")->setChecked(true);
-    Find<QDateEdit>("DrawCustomDate")->setDate(QDate(2028, 2, 29));
+    EnterDay(window, "29.2.");
     ASSERT_FALSE(window.Drawing().DateLines.empty());
     EXPECT_EQ(window.Drawing().DateLines.back().Day, 29);
     EXPECT_TRUE(HasText(window.Sheet(), "Feb 29"));
-    Find<QSpinBox>("DrawYear")->setValue(2027);
-    EXPECT_EQ(Find<QDateEdit>("DrawCustomDate")->date(), QDate(2027, 2, 28));
+    Find<QDoubleSpinBox>("DrawYear")->setValue(2027);
+    EXPECT_EQ(Field("DrawCustomDate")->text(), "February 28");
     ASSERT_FALSE(window.Drawing().DateLines.empty());
     EXPECT_EQ(window.Drawing().DateLines.back().Kind, DateLineKind::Custom);
     EXPECT_EQ(window.Drawing().DateLines.back().Day, 28);
@@ -381,7 +381,7 @@ TEST_F(DrawingCalendarTest, CorrectionTablePrintsItsSheet)
 {
     DialDrawingWindow& window = OpenDrawing();
     ASSERT_TRUE(Button("DrawEotCard")->isEnabled());
-    const SunYear sun(Find<QSpinBox>("DrawYear")->value());
+    const SunYear sun(Find<QDoubleSpinBox>("DrawYear")->value());
     const std::vector<ClockCorrection> table = CorrectionTable(window.Drawing().Dial, sun);
     struct Language {
         QAction* Item;
@@ -399,7 +399,7 @@ TEST_F(DrawingCalendarTest, CorrectionTablePrintsItsSheet)
         EXPECT_EQ(ReadPdfInfo(pdf).Pages, 1);
         const QString text = RunTool("pdftotext", {"-layout", pdf, "-"});
         EXPECT_TRUE(text.contains(language.Title));
-        EXPECT_TRUE(text.contains(QString::number(Find<QSpinBox>("DrawYear")->value())));
+        EXPECT_TRUE(text.contains(QString::number(Find<QDoubleSpinBox>("DrawYear")->value())));
         // The row of November 2 with its value, as the table computes it.
         const ClockCorrection& november2 = table[61];
         ASSERT_EQ(november2.Month, 11);

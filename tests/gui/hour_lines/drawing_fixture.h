@@ -67,6 +67,13 @@ protected:
         return *Find<DialDrawingWindow>("DialDrawingWindow");
     }
 
+    // Types the day of the own date line and leaves the field.
+    void EnterDay(DialDrawingWindow& window, const QString& text)
+    {
+        Field("DrawCustomDate")->setText(text);
+        window.CustomDateExit();
+    }
+
     QString Path(const QString& name) const { return dir_.filePath(name); }
 
 private:

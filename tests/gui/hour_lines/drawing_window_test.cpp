@@ -114,7 +114,7 @@ TEST_F(DrawingWindowTest, OpeningDrawsTheDialOfThePage)
     EXPECT_EQ(options.GnomonLength, 100);
     EXPECT_EQ(options.Foot.X, options.FaceWidth / 2);
     EXPECT_EQ(options.Foot.Y, options.FaceHeight / 2);
-    const DialDrawing expected = BuildDialDrawing(form->State.HourLineDial(), options);
+    const DialDrawing expected = BuildDialDrawing(form->Session().HourLineDial(), options);
     ASSERT_FALSE(expected.HourLines.empty());
     EXPECT_EQ(HourLabels(window.Drawing()), HourLabels(expected));
 
@@ -181,7 +181,7 @@ TEST_F(DrawingWindowTest, FollowsEveryRecalculationOfThePage)
         for (const DrawnHourLine& line : window.Drawing().HourLines)
             after.push_back(line.Angle);
         EXPECT_NE(after, before);
-        const DialDrawing fresh = BuildDialDrawing(form->State.HourLineDial(), options);
+        const DialDrawing fresh = BuildDialDrawing(form->Session().HourLineDial(), options);
         ASSERT_EQ(window.Drawing().HourLines.size(), fresh.HourLines.size());
         for (std::size_t i = 0; i < fresh.HourLines.size(); ++i) {
             EXPECT_EQ(window.Drawing().HourLines[i].Label, fresh.HourLines[i].Label);
@@ -242,10 +242,12 @@ TEST_F(DrawingWindowTest, FaceAndFootInputs)
     EXPECT_DOUBLE_EQ(window.Sheet().Foot.x() - window.Sheet().Face.left(), 40);
     EXPECT_DOUBLE_EQ(window.Sheet().Face.bottom() - window.Sheet().Foot.y(), 320);
 
-    // The foot stays on the face when the face shrinks under it.
+    // The face cannot shrink under the foot: the foot keeps its place.
     Find<QDoubleSpinBox>("DrawHeight")->setValue(200);
-    EXPECT_EQ(window.Drawing().Foot.Y, 200);
+    EXPECT_EQ(window.Drawing().FaceHeight, 320);
+    EXPECT_EQ(window.Drawing().Foot.Y, 320);
     footCentred->setChecked(true);
+    Find<QDoubleSpinBox>("DrawHeight")->setValue(200);
     EXPECT_EQ(window.Drawing().Foot.X, 150);
     EXPECT_EQ(window.Drawing().Foot.Y, 100);
 }

@@ -122,7 +122,7 @@ TEST_F(HourLinePageTest, InclinedDialTable)
 TEST_F(HourLinePageTest, LongitudeCorrectionShiftsTheHourLines)
 {
     CheckBox("ChBLKorr")->setChecked(true);
-    EXPECT_TRUE(form->State.DialData.LongCorrection);
+    EXPECT_TRUE(form->Session().Inputs().DialData.LongCorrection);
     EXPECT_TRUE(Find<QFrame>("PLang2")->isVisible());
     ASSERT_FALSE(Cell(0, 0).empty()) << "checking the box calculates";
     // 12:00 of zone time is 11:38:22 of local time: no longer the noon line.
@@ -134,7 +134,7 @@ TEST_F(HourLinePageTest, LongitudeCorrectionShiftsTheHourLines)
 TEST_F(HourLinePageTest, SixtyAndTenMinuteLayouts)
 {
     Choose(Choice("cLinPst"), 0);
-    EXPECT_EQ(form->State.DialData.IntervalIndex, 0);
+    EXPECT_EQ(form->Session().Inputs().DialData.IntervalIndex, 0);
     EXPECT_EQ(Cell(0, 1), "3:00");
     EXPECT_EQ(Cell(0, 7), "9:00");
     EXPECT_EQ(Cell(3, 7), "");
@@ -161,8 +161,8 @@ TEST_F(HourLinePageTest, StartAfterEndLeavesHeadingsAndAnEmptyTable)
 {
     Choose(Choice("cStart"), 15);
     Choose(Choice("cEnd"), 5);
-    EXPECT_EQ(form->State.StartHour, 16);
-    EXPECT_EQ(form->State.EndHour, 6);
+    EXPECT_EQ(form->Session().Inputs().StartHour, 16);
+    EXPECT_EQ(form->Session().Inputs().EndHour, 6);
     EXPECT_EQ(Cell(0, 0), "Time [hh;mm]");
     EXPECT_EQ(LastFilledRow(), 0);
     EXPECT_TRUE(Button("BitBtnDruck")->isEnabled());
@@ -187,7 +187,7 @@ TEST_F(HourLinePageTest, LatitudeOutOfRangeIsRejected)
     EXPECT_EQ(messages[0].text, GeneralText(20) + "[-90, ... ,+90]" + " !");
     EXPECT_EQ(messages[0].caption, "Gnolvane - Error!");
     EXPECT_EQ(Text(Field("EdLat")), " 47.2500");
-    EXPECT_EQ(form->State.DialData.Latitude, 47.25);
+    EXPECT_EQ(form->Session().Inputs().DialData.Latitude, 47.25);
     EXPECT_FALSE(Recalculated());
 }
 
@@ -197,7 +197,7 @@ TEST_F(HourLinePageTest, EmptyLatitudeReadsAsZero)
     Field("EdLat")->setText("");
     form->TabM4->EdExit4(Field("EdLat"));
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(form->State.DialData.Latitude, 0);
+    EXPECT_EQ(form->Session().Inputs().DialData.Latitude, 0);
     EXPECT_EQ(Text(Field("EdLat")), "  0.0000");
     EXPECT_TRUE(Recalculated());
 }
@@ -215,13 +215,13 @@ TEST_P(HourFieldRejectTest, KeepsTheStoredValueAndDoesNotCalculate)
     const RejectCase& c = GetParam();
     auto* field = form->findChild<QLineEdit*>(c.field);
     ASSERT_NE(field, nullptr);
-    const TDialData before = form->State.DialData;
+    const TDialData before = form->Session().Inputs().DialData;
     MarkGrid();
     field->setText(c.text);
     form->TabM4->EdExit4(field);
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, GeneralText(20) + c.rangeText + " !");
-    EXPECT_EQ(0, std::memcmp(&before, &form->State.DialData, sizeof before));
+    EXPECT_EQ(0, std::memcmp(&before, &form->Session().Inputs().DialData, sizeof before));
     EXPECT_FALSE(Recalculated());
 }
 
@@ -239,7 +239,7 @@ TEST_F(HourLinePageTest, InclinationBoundIsInclusive)
     Field("EdInkl")->setText("180");
     form->TabM4->EdExit4(Field("EdInkl"));
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(form->State.DialData.Inclination, 180);
+    EXPECT_EQ(form->Session().Inputs().DialData.Inclination, 180);
     EXPECT_EQ(Text(Field("EdInkl")), "180.000");
 }
 
@@ -265,7 +265,7 @@ TEST_F(HourLinePageTest, SwitchingTheDialTypeCalculatesOnce)
     int calculations = 0;
     QObject::connect(Find<QPlainTextEdit>("Memo1"), &QPlainTextEdit::textChanged, [&] { ++calculations; });
     ChooseType(0);
-    EXPECT_EQ(form->State.Type, DialType::Horizontal);
+    EXPECT_EQ(form->Session().Inputs().Type, DialType::Horizontal);
     EXPECT_EQ(calculations, 1);
     ChooseType(0);
     EXPECT_EQ(calculations, 1) << "the same type again does not calculate";

@@ -70,7 +70,7 @@ TEST_F(PrecisionWindowTest, ShowsEveryWholeHourOfTheDialJustCalculated)
     EXPECT_EQ(window.property("HelpContext").toInt(), 12);
     EXPECT_EQ(window.windowTitle().toStdString(), "Precision of the hour lines \xE2\x80\x93 Vertical Sundial");
 
-    const PrecisionTable expected = ComputePrecision(form->TabM4->CalculatedDial());
+    const PrecisionTable expected = ComputePrecision(form->Session().HourLines()->Dial);
     ASSERT_EQ(expected.Hours.size(), 21u) << "3:00 to 23:00";
     ASSERT_EQ(Grid(window).RowCount(), 23) << "headings, 21 hours, largest errors";
     EXPECT_EQ(GridCell(window, 0, 0), "Line");
@@ -101,7 +101,7 @@ TEST_F(PrecisionWindowTest, FollowsRecalculationAndTheLanguage)
     Enter(Field("EdLat"), "30");
     EXPECT_EQ(window.Table().Hours.size(), 21u);
     EXPECT_NE(GridCell(window, 1, 6), before);
-    EXPECT_EQ(GridCell(window, 1, 6), FormatFixed(8, 2, ComputePrecision(form->TabM4->CalculatedDial()).Hours[5].PerLatitude));
+    EXPECT_EQ(GridCell(window, 1, 6), FormatFixed(8, 2, ComputePrecision(form->Session().HourLines()->Dial).Hours[5].PerLatitude));
 
     Find<RadioGroup>("Rg4")->SetItemIndex(2);
     form->TabM4->Rg4Click();

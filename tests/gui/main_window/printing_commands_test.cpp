@@ -65,10 +65,10 @@ TEST_F(PrintingCommandTest, CancellingTheDialogPrintsNothingAndSaysNothing)
 TEST_F(PrintingCommandTest, PrinterSetupOnlyChoosesThePrinter)
 {
     printer_.Cancel();
-    const TDialData before = form->State.DialData;
+    const TDialData before = form->Session().Inputs().DialData;
     Action("PrinterSetup1")->trigger();
     EXPECT_EQ(printer_.Dialogs(), 1);
     EXPECT_FALSE(QFile::exists(printer_.Path()));
     EXPECT_EQ(CurrentPrinter().outputFileName(), printer_.Path()) << "the choice stays for the next job";
-    EXPECT_EQ(before.Latitude, form->State.DialData.Latitude);
+    EXPECT_EQ(before.Latitude, form->Session().Inputs().DialData.Latitude);
 }

@@ -53,7 +53,7 @@ TEST_F(WindowTest, StartsWithTheDefaultsInTheirFormats)
     for (QLabel* result : {Label("L1Decl"), Label("EDecl"), Label("LDecl"), Label("LSub")})
         EXPECT_TRUE(result->text().isEmpty());
     EXPECT_TRUE(About()->isHidden());
-    EXPECT_TRUE(form->State.MessagesEnabled);
+    EXPECT_TRUE(form->MessagesEnabled);
     EXPECT_EQ(form->windowTitle(), "  Gnolvane, vers. 1.08");
     EXPECT_EQ(Text(Label("Lhlp")), "  Gnolvane, vers. 1.08");
 }
@@ -182,10 +182,10 @@ TEST_F(WindowTest, NoonLineOfTheThreeLinePageMovesToTheFirstPlace)
     form->TabM2->EStLiExit(Field("EstWi2"));
     ShowPage(form->TabM1);
     ShowPage(form->TabM2);
-    EXPECT_EQ(form->State.DialData.T1, 12);
-    EXPECT_EQ(form->State.DialData.A1, 0);
-    EXPECT_EQ(form->State.DialData.T2, 6);
-    EXPECT_EQ(form->State.DialData.A2, -59.5827);
+    EXPECT_EQ(form->Session().Inputs().DialData.T1, 12);
+    EXPECT_EQ(form->Session().Inputs().DialData.A1, 0);
+    EXPECT_EQ(form->Session().Inputs().DialData.T2, 6);
+    EXPECT_EQ(form->Session().Inputs().DialData.A2, -59.5827);
     EXPECT_EQ(Text(Field("EStLi1")), " 12.0000");
     EXPECT_EQ(Text(Field("EstWi1")), "  0.0000");
     EXPECT_EQ(Text(Field("EStLi2")), "  6.0000");

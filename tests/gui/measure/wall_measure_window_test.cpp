@@ -274,7 +274,7 @@ TEST_F(WallMeasureTest, ApplyTypesTheRoundedMeanIntoTheDeclinationFieldAndRecalc
 
     Button("MeasApply")->click();
     EXPECT_EQ(Text(Field("EdDekl")), "-26.0400");
-    EXPECT_DOUBLE_EQ(form->State.DialData.Declination, -26.04);
+    EXPECT_DOUBLE_EQ(form->Session().Inputs().DialData.Declination, -26.04);
     const std::vector<std::string> applied = GridCells();
     EXPECT_NE(applied, before);
     EXPECT_TRUE(messages.empty());
@@ -354,20 +354,37 @@ struct FieldCase {
     const char* Name;
     const char* Field;  // its object name
     const char* Typed;
-    const char* MessageStart;
-    const char* Note;  // of every reading while the field is wrong
+    const char* Message;  // the whole message
+    const char* Kept;     // the field's text afterwards
 };
 
-TEST_F(WallMeasureTest, BadFieldsAreReportedAndKeptForCorrection)
+// A refused entry names the field and its range, and the field goes back to
+// the last good value, with which the readings stay measured.
+TEST_F(WallMeasureTest, BadFieldsAreReportedAndTheLastGoodValueStays)
 {
     const FieldCase cases[] = {
-        {"latitude 95", "MeasLat", "95", "Latitude: please enter", "latitude or longitude invalid"},
-        {"latitude 90", "MeasLat", "90", "Latitude: please enter", "latitude or longitude invalid"},
-        {"latitude typo", "MeasLat", "47-99", "Latitude: please enter", "latitude or longitude invalid"},
-        {"longitude", "MeasLong", "-181", "Longitude: please enter", "latitude or longitude invalid"},
-        {"offset not quarter", "MeasUtcOffset", "1.3", "Clock ahead of UTC: please", "offset from UTC invalid"},
-        {"offset empty", "MeasUtcOffset", "", "Clock ahead of UTC: please", "offset from UTC invalid"},
-        {"rod of 0", "MeasRodLength", "0", "Rod length: please enter", "rod length missing"},
+        {"latitude 95", "MeasLat", "95",
+         "Latitude (deg): 95 is not allowed.\n\rAllowed: more than -90 and less than 90.\n\rThe value stays 47.99.",
+         "47.99"},
+        {"latitude 90", "MeasLat", "90",
+         "Latitude (deg): 90 is not allowed.\n\rAllowed: more than -90 and less than 90.\n\rThe value stays 47.99.",
+         "47.99"},
+        {"latitude typo", "MeasLat", "47-99",
+         "Latitude (deg): \"47-99\" is not a number.\n\rAllowed: more than -90 and less than 90.\n\rThe value stays "
+         "47.99.",
+         "47.99"},
+        {"longitude", "MeasLong", "-181",
+         "Longitude (deg): -181 is not allowed.\n\rAllowed: from -180 to 180.\n\rThe value stays -7.85.", "-7.85"},
+        {"offset not quarter", "MeasUtcOffset", "1.3",
+         "Clock ahead of UTC (hours): 1.3 is not allowed.\n\rAllowed: from -12 to 14, in steps of 0.25.\n\rThe value "
+         "stays 2.",
+         "2"},
+        {"offset empty", "MeasUtcOffset", "",
+         "Clock ahead of UTC (hours): a number is needed.\n\rAllowed: from -12 to 14, in steps of 0.25.\n\rThe value "
+         "stays 2.",
+         "2"},
+        {"rod of 0", "MeasRodLength", "0",
+         "Rod length g (mm): 0 is not allowed.\n\rAllowed: more than 0.\n\rThe value stays 100.", "100"},
     };
     for (const FieldCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -377,17 +394,17 @@ TEST_F(WallMeasureTest, BadFieldsAreReportedAndKeptForCorrection)
         SetField(window, "MeasRodLength", "100");
         TypeRow(window, 0, Day, "10:00", "20", "-100");
         ASSERT_EQ(Cell(window, 0, ColNote), "");
+        const std::string declination = Cell(window, 0, ColDeclination);
         messages.clear();
 
         const QLineEdit* field = Field(c.Field);
         SetField(window, c.Field, c.Typed);
         ASSERT_EQ(messages.size(), 1u);
-        EXPECT_EQ(messages[0].text.rfind(c.MessageStart, 0), 0u) << messages[0].text;
+        EXPECT_EQ(messages[0].text, c.Message);
         EXPECT_EQ(messages[0].caption, "Gnolvane - Error!");
-        EXPECT_EQ(field->text(), c.Typed) << "what was typed stays";
-        EXPECT_EQ(Cell(window, 0, ColNote), c.Note);
-        EXPECT_EQ(Cell(window, 0, ColDeclination), "");
-        EXPECT_FALSE(Button("MeasApply")->isEnabled());
+        EXPECT_EQ(field->text(), c.Kept) << "the last good value stays";
+        EXPECT_EQ(Cell(window, 0, ColNote), "");
+        EXPECT_EQ(Cell(window, 0, ColDeclination), declination);
         window.close();
         delete MeasureWindow();
         messages.clear();
@@ -428,6 +445,8 @@ TEST_F(WallMeasureTest, BadReadingsAreReportedOnceMarkedAndKept)
     for (const ReadingCase& c : cases) {
         SCOPED_TRACE(c.Name);
         WallMeasureWindow& window = Open();
+        // The readings of the case before are the session's, not the window's.
+        window.SetTypedReadings({});
         SetField(window, "MeasUtcOffset", "2");
         ChooseMethod(window, c.Method);
         SetField(window, "MeasRodLength", "100");

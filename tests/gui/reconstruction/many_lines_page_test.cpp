@@ -161,7 +161,14 @@ TEST_F(ManyLinesPageTest, BadCellsKeepTheirValueAndSayWhy)
             EXPECT_EQ(after, std::stod(c.text)) << c.text;
         } else {
             ASSERT_EQ(messages.size(), 1u) << c.text;
-            EXPECT_EQ(messages[0].text, GeneralText(20));
+            // The message names the column and what it takes, and the value that stays.
+            const std::string message = messages[0].text;
+            EXPECT_EQ(message.rfind(c.time ? "Time [h]: " : "Angle [deg]: ", 0), 0u) << message;
+            EXPECT_NE(message.find(c.time ? "Allowed: from 1 to 23." : "Allowed: from -180 to 180."), std::string::npos)
+                << message;
+            EXPECT_NE(message.find("The value stays " + shownBefore.substr(shownBefore.find_first_not_of(' '))),
+                      std::string::npos)
+                << message;
             EXPECT_EQ(messages[0].caption, "Gnolvane - Error!");
             EXPECT_EQ(messages[0].icon, MsgIcon::Error);
             EXPECT_EQ(after, before) << c.text;
@@ -214,8 +221,8 @@ TEST_F(ManyLinesPageTest, MeasuredLinesGiveValuesWithTheirStandardDeviation)
     for (std::size_t k = 0; k < lines.size(); ++k)
         EnterLine(static_cast<int>(k), lines[k].first, lines[k].second + (k % 2 ? 0.25 : -0.25));
     Calculate();
-    ASSERT_TRUE(page->Fit().has_value());
-    const ManyLinesFit& fit = *page->Fit();
+    ASSERT_TRUE(page->Outcome().has_value());
+    const ManyLinesFit& fit = page->Outcome()->Fit;
     EXPECT_TRUE(fit.HasSpread);
     EXPECT_EQ(Text(Label("LsqDeclination")),
               FormatFixed(8, 2, fit.D) + " \xC2\xB1 " + FormatFixed(4, 2, fit.SigmaD) + " deg");
@@ -235,7 +242,7 @@ TEST_F(ManyLinesPageTest, WithoutTheCorrectionTwoLinesAreEnoughAndTooFewAreRepor
     Calculate();
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(Text(Label("LsqCorrection")), "not fitted");
-    EXPECT_FALSE(page->Fit()->HasSpread);
+    EXPECT_FALSE(page->Outcome()->Fit.HasSpread);
 }
 
 TEST_F(ManyLinesPageTest, LinesThatFitNoDialAreQuestioned)
@@ -264,14 +271,14 @@ TEST_F(ManyLinesPageTest, ApplyTakesTheFittedDialToTheHourLinePage)
     EXPECT_TRUE(CheckBox("ChBLKorr")->isChecked());
     // The lines were read to four places, so the dial comes back to about
     // the fourth place; the fields take what the fit gives.
-    const ManyLinesFit& fit = *page->Fit();
+    const ManyLinesFit& fit = page->Outcome()->Fit;
     EXPECT_NEAR(fit.Phi, 50, 2e-4);
     EXPECT_NEAR(fit.D, -20, 2e-4);
     EXPECT_NEAR(fit.L, -7, 2e-4);
     EXPECT_EQ(Text(Field("EdLat")), FormatFixed(8, 4, fit.Phi));
     EXPECT_EQ(Text(Field("EdDekl")), FormatFixed(8, 4, fit.D));
     EXPECT_EQ(Text(Field("EdLong")), FormatFixed(8, 4, -15 + fit.L));
-    EXPECT_EQ(form->State.DialData.ZoneMeridian, -15);
+    EXPECT_EQ(form->Session().Inputs().DialData.ZoneMeridian, -15);
     // The hour-line table draws the measured lines again: 9:00 on row 7.
     EXPECT_EQ(Cell(0, 7), "9:00");
     EXPECT_NEAR(std::stod(Cell(1, 7)), -23.6936, 5e-4);
@@ -285,7 +292,7 @@ TEST_F(ManyLinesPageTest, ApplyTakesTheFittedDialToTheHourLinePage)
     Calculate();
     Button("LsqApply")->click();
     EXPECT_FALSE(CheckBox("ChBLKorr")->isChecked());
-    EXPECT_EQ(form->State.DialData.Latitude, page->Fit() ? std::round(page->Fit()->Phi * 1e4) / 1e4 : 0);
+    EXPECT_EQ(form->Session().Inputs().DialData.Latitude, page->Outcome() ? std::round(page->Outcome()->Fit.Phi * 1e4) / 1e4 : 0);
 }
 
 TEST_F(ManyLinesPageTest, FollowsTheLanguageSwitchWithItsResults)

@@ -46,13 +46,13 @@ TEST_P(FieldRangeTest, AcceptsExactlyItsRange)
     const RangeCase& c = GetParam();
     auto* field = form->findChild<QLineEdit*>(c.field);
     ASSERT_NE(field, nullptr);
-    const double before[] = {form->State.DialData.T1, form->State.DialData.T2, form->State.DialData.T3, form->State.DialData.A1, form->State.DialData.A2, form->State.DialData.A3,
-                             form->State.EquinoxData.T1, form->State.EquinoxData.T2, form->State.EquinoxData.T3, form->State.EquinoxData.S1,
-                             form->State.EquinoxData.S2, form->State.EquinoxData.S3, form->State.EquinoxData.Eps};
+    const double before[] = {form->Session().Inputs().DialData.T1, form->Session().Inputs().DialData.T2, form->Session().Inputs().DialData.T3, form->Session().Inputs().DialData.A1, form->Session().Inputs().DialData.A2, form->Session().Inputs().DialData.A3,
+                             form->Session().Inputs().EquinoxData.T1, form->Session().Inputs().EquinoxData.T2, form->Session().Inputs().EquinoxData.T3, form->Session().Inputs().EquinoxData.S1,
+                             form->Session().Inputs().EquinoxData.S2, form->Session().Inputs().EquinoxData.S3, form->Session().Inputs().EquinoxData.Eps};
     Enter(field, c.text);
-    const double after[] = {form->State.DialData.T1, form->State.DialData.T2, form->State.DialData.T3, form->State.DialData.A1, form->State.DialData.A2, form->State.DialData.A3,
-                            form->State.EquinoxData.T1, form->State.EquinoxData.T2, form->State.EquinoxData.T3, form->State.EquinoxData.S1,
-                            form->State.EquinoxData.S2, form->State.EquinoxData.S3, form->State.EquinoxData.Eps};
+    const double after[] = {form->Session().Inputs().DialData.T1, form->Session().Inputs().DialData.T2, form->Session().Inputs().DialData.T3, form->Session().Inputs().DialData.A1, form->Session().Inputs().DialData.A2, form->Session().Inputs().DialData.A3,
+                            form->Session().Inputs().EquinoxData.T1, form->Session().Inputs().EquinoxData.T2, form->Session().Inputs().EquinoxData.T3, form->Session().Inputs().EquinoxData.S1,
+                            form->Session().Inputs().EquinoxData.S2, form->Session().Inputs().EquinoxData.S3, form->Session().Inputs().EquinoxData.Eps};
     EXPECT_EQ(messages.empty(), c.accepted) << c.field << " = " << c.text;
     if (!c.accepted) {
         EXPECT_TRUE(std::equal(std::begin(before), std::end(before), std::begin(after)))
@@ -87,14 +87,14 @@ TEST_F(InputCheckTest, ARejectedTimeShowsTheStoredValueAgain)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Sorry Input Error!\n\rThe value is out of range.\n\rAllowed values within ");
     EXPECT_EQ(Text(Field("EZeit1")), "6.000");
-    EXPECT_EQ(form->State.DialData.T1, 6);
+    EXPECT_EQ(form->Session().Inputs().DialData.T1, 6);
 }
 
 TEST_F(InputCheckTest, EntriesAreMirroredBetweenTheTwoPages)
 {
     FillResults();
     Enter(Field("EStLi1"), "7.5");
-    EXPECT_EQ(form->State.DialData.T1, 7.5);
+    EXPECT_EQ(form->Session().Inputs().DialData.T1, 7.5);
     EXPECT_EQ(Text(Field("EZeit1")), " 7.500");
     EXPECT_EQ(Text(Field("EStLi1")), " 7.500");
     EXPECT_TRUE(ResultsCleared());
@@ -119,13 +119,13 @@ TEST_F(InputCheckTest, ReenteringTheStoredValueKeepsTheResults)
 TEST_F(InputCheckTest, EmptyingFields)
 {
     Enter(Field("EWi2"), "");
-    EXPECT_EQ(form->State.DialData.A2, 0);
+    EXPECT_EQ(form->Session().Inputs().DialData.A2, 0);
     EXPECT_EQ(Text(Field("EWi2")), "  0.0000");
     EXPECT_TRUE(messages.empty());
 
     Enter(Field("EZeit2"), "");
     EXPECT_EQ(messages.size(), 1u);
-    EXPECT_EQ(form->State.DialData.T2, 9);
+    EXPECT_EQ(form->Session().Inputs().DialData.T2, 9);
 }
 
 TEST_F(InputCheckTest, EquinoxMessagesCarryTheFieldText)
@@ -145,16 +145,16 @@ TEST_F(InputCheckTest, EquinoxMessagesCarryTheFieldText)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, GeneralText(20) + "(    0.00 )");
     EXPECT_EQ(Text(Field("Es1")), " -59.000");
-    EXPECT_EQ(form->State.EquinoxData.S1, -59);
+    EXPECT_EQ(form->Session().Inputs().EquinoxData.S1, -59);
 }
 
 TEST_F(InputCheckTest, MessagesAreSilencedWhileDisabledExceptOnTheEquinoxPage)
 {
-    form->State.MessagesEnabled = false;
+    form->MessagesEnabled = false;
     Enter(Field("EZeit1"), "30");
     Enter(Field("EstWi1"), "200");
     EXPECT_TRUE(messages.empty());
-    EXPECT_EQ(form->State.DialData.T1, 6);
+    EXPECT_EQ(form->Session().Inputs().DialData.T1, 6);
     Enter(Field("Emu"), "100");
     EXPECT_EQ(messages.size(), 1u);
 }

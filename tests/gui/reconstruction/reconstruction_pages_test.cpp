@@ -85,8 +85,8 @@ TEST_F(ReconstructionPageTest, OppositeDirectionLineGivesTheSameDial)
     CalculateTwoLines();
     EXPECT_EQ(Text(Label("L1Decl")), "  -22.50 deg ");
     EXPECT_EQ(Text(Label("L1Lat2")), "   56.90 deg ");
-    EXPECT_EQ(form->State.DialData.T1, 6);
-    EXPECT_NEAR(form->State.DialData.A1, 120.4173 - 180, 1e-12);
+    EXPECT_EQ(form->Session().Inputs().DialData.T1, 6);
+    EXPECT_NEAR(form->Session().Inputs().DialData.A1, 120.4173 - 180, 1e-12);
     EXPECT_EQ(Text(Field("EZeit1")), " 18.0000") << "the fields keep the entered line";
     EXPECT_EQ(Text(Field("EWi1")), "120.4173");
 }

@@ -75,10 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
 
     Guarded([&] { form->Documents->Apply(reading.Document); });
-    const std::string state = StateOutOfRange(form->State);
+    const std::string state = StateOutOfRange(form->Session().Inputs());
     if (!state.empty())
         Fail("out of range after a document:", QString::fromStdString(state));
-    const std::string drawing = DrawingOutOfRange(form->TabM4->KeptDrawingOptions());
+    const std::string drawing = DrawingOutOfRange(form->Session().Inputs().Drawing);
     if (!drawing.empty())
         Fail("drawing option out of range:", QString::fromStdString(drawing));
     const QString shown = FirstNonFinite(*form);

@@ -73,12 +73,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const Field& field = Fields[data[0] % Fields.size()];
     // The second bit of the first byte switches the longitude correction.
-    form->State.DialData.LongCorrection = (data[0] / 24) % 2 == 1;
+    form->Session().SetLongCorrection((data[0] / 24) % 2 == 1);
     QLineEdit* edit = field.edit;
     edit->setText(QString::fromLatin1(reinterpret_cast<const char*>(data + 1), static_cast<qsizetype>(size - 1)));
     Guarded([&] { field.exit(edit); });
 
-    const std::string state = StateOutOfRange(form->State);
+    const std::string state = StateOutOfRange(form->Session().Inputs());
     if (!state.empty()) {
         std::fprintf(stderr, "%s out of range after %s\n", state.c_str(), edit->objectName().toUtf8().constData());
         std::abort();
