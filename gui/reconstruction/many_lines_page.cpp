@@ -12,6 +12,7 @@
 #include "printing/many_lines_report.h"
 #include "text/many_lines_texts.h"
 #include "text/texts.h"
+#include "text/value_texts.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -42,9 +43,9 @@ std::string Degrees()
 // "  -20.03 ± 0.08 deg", or without the spread when there is none.
 std::string ValueWithSpread(double value, double sigma, bool hasSpread)
 {
-    std::string text = FormatFixed(8, 2, value);
+    std::string text = ResultFixed(8, 2, value);
     if (hasSpread)
-        text += " \xC2\xB1 " + (std::isfinite(sigma) ? FormatFixed(4, 2, sigma) : std::string("\xE2\x88\x9E"));
+        text += " \xC2\xB1 " + ResultFixed(4, 2, sigma);
     return text + " " + Degrees();
 }
 
@@ -346,6 +347,9 @@ void ManyLinesPage::LsqCalculateClick()
     case FitOutcome::NoDial:
         ShowMessage(GeneralText(27), BoxCaption(BoxError), MsgIcon::Warning);
         return;
+    case FitOutcome::Undetermined:
+        ShowMessage(TextOf(ManyLinesTexts, ManyUndetermined), BoxCaption(BoxError), MsgIcon::Warning);
+        return;
     case FitOutcome::Solved:
         break;
     }
@@ -363,8 +367,7 @@ void ManyLinesPage::ShowFit()
     LsqLatitude->setText(Text(ValueWithSpread(fit.Phi, fit.SigmaPhi, fit.HasSpread)));
     LsqCorrection->setText(fit.WithCorrection ? Text(ValueWithSpread(fit.L, fit.SigmaL, fit.HasSpread))
                                               : Tr(ManyNotFitted));
-    LsqRms->setText(Text(FillIn(TextOf(ManyLinesTexts, ManyRmsValue),
-                                {FormatFixed(0, 3, fit.RmsDegrees), FormatFixed(0, 2, fit.RmsMinutes)})));
+    LsqRms->setText(Text(RmsText(fit.RmsDegrees, fit.RmsMinutes)));
 
     QStringList notes;
     if (!fit.HasSpread)
@@ -379,10 +382,13 @@ void ManyLinesPage::ShowFit()
             marked << QString::number(fitted_.rows[i] + 1);
     if (!marked.isEmpty())
         notes << Text(FillIn(TextOf(ManyLinesTexts, ManyLinesMarked), {marked.join(", ").toStdString()}));
+    for (std::size_t i = 0; i < fitted_.rows.size(); ++i)
+        if (fit.Residuals[i].LeftOut)
+            notes << Text(FillIn(TextOf(ManyLinesTexts, ManyLeftOut), {std::to_string(fitted_.rows[i] + 1)}));
     LsqNote->setText(notes.join('\n'));
     LsqMirror->setText(Text(FillIn(TextOf(ManyLinesTexts, ManyMirror),
-                                   {FormatFixed(0, 2, -fit.Phi) + " " + Degrees(),
-                                    FormatFixed(0, 2, -fit.D) + " " + Degrees()})));
+                                   {ResultFixed(0, 2, -fit.Phi) + " " + Degrees(),
+                                    ResultFixed(0, 2, -fit.D) + " " + Degrees()})));
 
     std::vector<PlotLine> plotted;
     for (int row = 0; row < RowCount(); ++row)
@@ -405,9 +411,8 @@ void ManyLinesPage::ShowResidual(int row, const LineResidual* residual)
             set(column, QString());
         return;
     }
-    set(DegreesColumn, Text(FormatFixed(8, 3, residual->Degrees)));
-    set(MinutesColumn, std::isfinite(residual->Minutes) ? Text(FormatFixed(7, 1, residual->Minutes))
-                                                        : QStringLiteral("-----"));
+    set(DegreesColumn, Text(ResultFixed(8, 3, residual->Degrees)));
+    set(MinutesColumn, Text(MinutesText(7, 1, residual->Minutes)));
     set(NoteColumn, residual->DoesNotFit ? Tr(ManyDoesNotFit) : QString());
     LsqLines->item(row, NoteColumn)->setForeground(QColor(0xd0, 0x10, 0x10));
 }
@@ -498,6 +503,8 @@ void ManyLinesPage::PrintResult()
         sheet.Notes.push_back(note.toStdString());
     if (!LsqMirror->text().isEmpty())
         sheet.Notes.push_back(caption(LsqMirror));
+    for (const PlotLine& line : LsqPlot->Lines())
+        sheet.Plot.push_back({line.T, line.Measured, line.Fitted, line.Used, line.DoesNotFit});
     const Language language = CurrentLanguage();
     PrintWithDialog(this, [&](PrintCanvas& canvas) { ReportLines = PrintManyLinesSheet(canvas, sheet, language); });
 }
