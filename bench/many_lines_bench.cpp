@@ -1,6 +1,6 @@
 // Speed of the fit of a vertical dial to many measured hour lines: the
-// whole calculation of the page, from the starts over pairs and triples to
-// the covariance and the marks.
+// whole calculation of the page, from the starts over pairs and triples and
+// the fits that leave each line out in turn to the covariance and the marks.
 #include "reconstruction/many_lines_fit.h"
 
 #include <benchmark/benchmark.h>

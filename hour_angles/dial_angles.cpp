@@ -63,17 +63,17 @@ DialAngleSet ComputeDialAngles(const DialParameters& dial)
     }
     const double X = result.HourAngleLimit;
 
-    // Shadow on the sub-style. A face whose normal lies along the polar
-    // axis (an equatorial dial) has no sub-style: 0/0 is taken as noon.
+    // Shadow on the sub-style: the hour plane that holds the normal. Its two
+    // hour angles, 12 hours apart, are told apart by the side of the normal:
+    // the components of the normal across the polar axis, towards the west
+    // and towards the meridian's point of the equator, give the one whose
+    // sun stands in front of the face. A normal along the axis (an
+    // equatorial face) has no such plane.
     {
-        const double numerator = sinR * std::sin(s);
-        const double denominator = cosR * cosPhi + sinR * sinPhi * std::cos(s);
-        if (std::fabs(numerator) < 1e-12 && std::fabs(denominator) < 1e-12)
-            result.SubstyleHourAngle = 0;
-        else if (denominator == 0)
-            result.SubstyleHourAngle = 90.0 * SignOf(numerator);
-        else
-            result.SubstyleHourAngle = std::atan(numerator / denominator) * DegPerRad;
+        const double west = sinR * std::sin(s);
+        const double meridian = cosR * cosPhi + sinR * sinPhi * std::cos(s);
+        result.HasSubstyle = std::hypot(west, meridian) > OrthogonalStyleCosine;
+        result.SubstyleHourAngle = result.HasSubstyle ? Atan2Deg(west, meridian) : 0;
     }
 
     // Style height: the arcsine of the polar axis' component along the normal.

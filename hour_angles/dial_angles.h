@@ -15,9 +15,22 @@ struct HourLine {
     bool Shown;        // false: the sun never stands at this hour angle
 };
 
+// A style this close to the face's normal (the cosine of the angle between
+// sub-style and style, which is the distance of S from the foot in gnomon
+// lengths) has no sub-style: S lies within 0.005 mm of the foot of a 400 mm
+// gnomon, where the printed construction data calls the style orthogonal.
+inline constexpr double OrthogonalStyleCosine = 0.005 / 400;
+
 struct DialAngleSet {
     double HourAngleLimit;     // X: sunset hour angle of the longest day + 2, or 180
-    double SubstyleHourAngle;  // Hs: hour angle of the shadow on the sub-style
+    // Hs: hour angle (-180 .. 180, west positive) at which the shadow falls
+    // on the sub-style, on the side of the day that faces the plane: the sun
+    // then stands in the plane of style and normal, in front of the face.
+    // 0 without a sub-style.
+    double SubstyleHourAngle;
+    // False for a face whose normal lies along the style (an equatorial
+    // dial): the sub-style is a point, and W and Hs mean nothing.
+    bool HasSubstyle;
     double StyleHeight;        // psi: angle between sub-style and style
     double SubstyleAngle;      // W: direction of the sub-style
     double NoonLineAngle;      // N: angle between steepest slope and noon line

@@ -27,7 +27,7 @@ struct PrecisionTable {
     bool UsesDeclination = false;  // vertical and inclining dials
     bool UsesInclination = false;  // inclining dials
     // The style lies in the face: the lines are parallel and their angle
-    // says nothing about the time; the table is empty.
+    // says nothing about the time; no hour is shown.
     bool ParallelLines = false;
     std::vector<HourPrecision> Hours;  // the whole hours of the dial's table
     // The largest error, degrees, that keeps every shown hour right to within

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/angles.h"
 #include "core/dial_parameters.h"
 #include "core/number_text.h"
 #include "text/texts.h"
+#include "text/value_texts.h"
 
 namespace {
 
@@ -93,12 +95,16 @@ TextList BuildConstructionData(const ConstructionInputs& inputs, Language langua
         lines.push_back(ConstructionLabel(7) + F(r - 90.0, 8, 2) + " " + degrees);
     }
 
-    // With the style orthogonal to the face the shadow lies on the sub-style
-    // (a point) all day; both terms of the quotient vanish there.
-    double h = 0.0;
-    if (!orthogonal)
-        h = std::atan(sinI * sinD / (cosPhi * cosI + sinPhi * sinI * cosD)) / RadPerDeg;
-    lines.push_back(ConstructionLabel(10) + "  " + HoursText(h / 60.0 + 3.0) + GeneralText(9));
+    // The shadow falls on the sub-style when the sun stands in the plane of
+    // style and normal: of the two hours of that plane the one in front of
+    // the face, whose sign the full circle of the arc tangent keeps. With the
+    // style orthogonal to the face there is no sub-style, and no such hour.
+    if (orthogonal) {
+        lines.push_back(ConstructionLabel(10) + "  " + SubstyleHourText(false, 0, language));
+    } else {
+        const double h = Atan2Deg(sinI * sinD, cosPhi * cosI + sinPhi * sinI * cosD);
+        lines.push_back(ConstructionLabel(10) + "  " + SubstyleHourText(true, h, language) + GeneralText(9));
+    }
 
     if (inputs.LongCorrection)
         lines.push_back(ConstructionLabel(11) + "  " + HoursText(inputs.ZoneMeridian - inputs.Longitude) +

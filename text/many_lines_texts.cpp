@@ -53,4 +53,18 @@ const LangText ManyLinesTexts[ManyLinesTextCount] = {
      "Takes the fitted dial to the page Angles of Hour-Lines: vertical dial, latitude, declination and, "
      "with L, longitude = zone meridian + L; it calculates there."},
     {"32", "Viele Stundenlinien", "Many Hour Lines"},
+    {"33", "Linie %1 passt nicht zu den übrigen und bleibt aus der angepassten Uhr heraus; ihr Rest gilt gegen die Uhr der übrigen.",
+     "Line %1 does not fit the others and is left out of the fitted dial; its residual is against the dial of the others."},
+    {"34",
+     "Die Linien bestimmen die Uhr nicht: die Anpassung endet an einer Grenze (etwa bei Breite 90 Grad), an der "
+     "sich Wandabweichung, Breite oder L frei ändern lassen. Sind Zeiten und Winkel richtig? Linien weiter vom "
+     "Mittag auf beiden Seiten helfen.",
+     "The lines do not determine the dial: the fit ends at a limit (such as latitude 90 deg) where wall deviation, "
+     "latitude or L can change freely. Are the times and angles right? Lines further from noon on both sides help."},
+    {"35",
+     "Gemessen: durchgezogen, schwarz (dick, rot und mit ! : passt nicht; gestrichelt, grau: nicht verwendet); "
+     "angepasste Uhr: fein gepunktet, blau.",
+     "Measured: solid, black (thick, red and with ! : does not fit; dashed, grey: not used); fitted dial: "
+     "finely dotted, blue."},
+    {"36", "Die Linien vom Schnittpunkt S aus:", "The lines from their meeting point S:"},
 };

@@ -10,6 +10,7 @@ enum ManyLinesTextRow {
     ManyRmsValue, ManyDegrees, ManyNoSpread, ManyTooClose, ManyMirror, ManyTooFewLines, ManyLinesMarked,
     ManyPlotCaption, ManyPlotEmpty, ManyLinesHeading, ManyYes, ManyNo, ManyNotFitted, ManySigmaNote,
     ManyTipTime, ManyTipAngle, ManyTipUse, ManyTipWithCorrection, ManyTipCalculate, ManyTipApply, ManyTab,
+    ManyLeftOut, ManyUndetermined, ManyPrintPlotCaption, ManyPrintPlotHeading,
     ManyLinesTextCount
 };
 

@@ -16,9 +16,10 @@ const LangText PrecisionTexts[PrecisionTextCount] = {
      "The style lies parallel to the face: the lines are parallel, and their angle tells nothing of the time."},
     {"11",
      "-----: Stunden, die auch die Tabelle nicht zeigt. Die letzte Zeile gibt den größten Fehler, bei dem jede "
-     "Stunde auf eine Minute richtig bleibt (beliebig: der Fehler verschiebt keine Stunde).",
+     "Stunde auf eine Minute richtig bleibt (beliebig: selbst ein Fehler von 90 Grad verschiebt keine Stunde um "
+     "eine Minute).",
      "-----: hours the table does not show either. The last row gives the largest error that keeps every hour "
-     "right to within one minute (any: the error moves no hour)."},
+     "right to within one minute (any: not even an error of 90 deg moves an hour by a minute)."},
     {"12", "Genauigkeit...", "Precision..."},
     {"13",
      "Zeigt für die berechnete Uhr, wie genau Breite, Deklination, Inklination und das Zeichnen der Linien "

@@ -18,6 +18,7 @@
 #include "text/drawing_export_texts.h"
 #include "text/precision_texts.h"
 #include "text/texts.h"
+#include "text/value_texts.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -396,9 +397,10 @@ void HourLinePage::ShowConstructionValues()
     const DialAngleSet& angles = result.Angles;
     const std::string degrees = GeneralText(1);
     TextList memoLines;
-    memoLines.push_back("  " + GeneralText(2) + FormatFixed(8, 3, angles.SubstyleAngle) + " " + degrees);
+    memoLines.push_back("  " + GeneralText(2) +
+                        (angles.HasSubstyle ? FormatFixed(8, 3, angles.SubstyleAngle) + " " + degrees : NoneText(8)));
     memoLines.push_back("  " + GeneralText(3) + FormatFixed(8, 3, angles.StyleHeight) + " " + degrees);
-    memoLines.push_back("  " + GeneralText(4) + HoursText(angles.SubstyleHourAngle / 60 + 3));
+    memoLines.push_back("  " + GeneralText(4) + SubstyleHourText(angles.HasSubstyle, angles.SubstyleHourAngle));
     if (result.Dial.Type != DialType::Horizontal)
         memoLines.push_back(GeneralText(25) + " " + FormatFixed(8, 3, angles.NoonLineAngle) + degrees);
     QStringList memo;

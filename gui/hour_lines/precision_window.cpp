@@ -3,6 +3,7 @@
 #include "core/number_text.h"
 #include "gui/shared/widgets.h"
 #include "text/precision_texts.h"
+#include "text/value_texts.h"
 
 #include <QFontDatabase>
 #include <QHeaderView>
@@ -22,14 +23,12 @@ QString Tr(int row)
 
 QString Minutes(bool shown, double minutes)
 {
-    return shown ? QString::fromStdString(FormatFixed(8, 2, minutes)) : QStringLiteral("   -----");
+    return QString::fromStdString(MinutesText(8, 2, shown ? minutes : std::nan("")));
 }
 
 QString LargestError(double degrees)
 {
-    if (std::isinf(degrees))
-        return Tr(PrecAnyError);
-    return QString::fromStdString(FillIn(TextOf(PrecisionTexts, PrecDegrees), {FormatFixed(0, 3, degrees)}));
+    return QString::fromStdString(ToleranceText(degrees));
 }
 
 } // namespace

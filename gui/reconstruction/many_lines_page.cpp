@@ -13,6 +13,7 @@
 #include "printing/many_lines_report.h"
 #include "text/many_lines_texts.h"
 #include "text/texts.h"
+#include "text/value_texts.h"
 
 #include <QCheckBox>
 #include <QEvent>
@@ -46,9 +47,9 @@ std::string Degrees()
 // "  -20.03 ± 0.08 deg", or without the spread when there is none.
 std::string ValueWithSpread(double value, double sigma, bool hasSpread)
 {
-    std::string text = FormatFixed(8, 2, value);
+    std::string text = ResultFixed(8, 2, value);
     if (hasSpread)
-        text += " \xC2\xB1 " + (std::isfinite(sigma) ? FormatFixed(4, 2, sigma) : std::string("\xE2\x88\x9E"));
+        text += " \xC2\xB1 " + ResultFixed(4, 2, sigma);
     return text + " " + Degrees();
 }
 
@@ -387,6 +388,9 @@ void ManyLinesPage::LsqCalculateClick()
     case FitOutcome::NoDial:
         ShowMessage(GeneralText(27), BoxCaption(BoxError), MsgIcon::Warning);
         return;
+    case FitOutcome::Undetermined:
+        ShowMessage(TextOf(ManyLinesTexts, ManyUndetermined), BoxCaption(BoxError), MsgIcon::Warning);
+        return;
     case FitOutcome::Solved:
         break;
     }
@@ -412,8 +416,7 @@ FitTexts TextsOfFit(const ManyLinesOutcome& outcome)
     texts.Latitude = ValueWithSpread(fit.Phi, fit.SigmaPhi, fit.HasSpread);
     texts.Correction = fit.WithCorrection ? ValueWithSpread(fit.L, fit.SigmaL, fit.HasSpread)
                                           : TextOf(ManyLinesTexts, ManyNotFitted);
-    texts.Rms = FillIn(TextOf(ManyLinesTexts, ManyRmsValue),
-                       {FormatFixed(0, 3, fit.RmsDegrees), FormatFixed(0, 2, fit.RmsMinutes)});
+    texts.Rms = RmsText(fit.RmsDegrees, fit.RmsMinutes);
     texts.Notes.push_back(TextOf(ManyLinesTexts, fit.HasSpread ? ManySigmaNote : ManyNoSpread));
     if (fit.PoorlyDetermined)
         texts.Notes.push_back(TextOf(ManyLinesTexts, ManyTooClose));
@@ -423,8 +426,11 @@ FitTexts TextsOfFit(const ManyLinesOutcome& outcome)
             marked += (marked.empty() ? "" : ", ") + std::to_string(outcome.Rows[i] + 1);
     if (!marked.empty())
         texts.Notes.push_back(FillIn(TextOf(ManyLinesTexts, ManyLinesMarked), {marked}));
+    for (std::size_t i = 0; i < outcome.Rows.size(); ++i)
+        if (fit.Residuals[i].LeftOut)
+            texts.Notes.push_back(FillIn(TextOf(ManyLinesTexts, ManyLeftOut), {std::to_string(outcome.Rows[i] + 1)}));
     texts.Mirror = FillIn(TextOf(ManyLinesTexts, ManyMirror),
-                          {FormatFixed(0, 2, -fit.Phi) + " " + Degrees(), FormatFixed(0, 2, -fit.D) + " " + Degrees()});
+                          {ResultFixed(0, 2, -fit.Phi) + " " + Degrees(), ResultFixed(0, 2, -fit.D) + " " + Degrees()});
     return texts;
 }
 
@@ -467,9 +473,8 @@ void ManyLinesPage::ShowResidual(int row, const LineResidual* residual)
             set(column, QString());
         return;
     }
-    set(DegreesColumn, Text(FormatFixed(8, 3, residual->Degrees)));
-    set(MinutesColumn, std::isfinite(residual->Minutes) ? Text(FormatFixed(7, 1, residual->Minutes))
-                                                        : QStringLiteral("-----"));
+    set(DegreesColumn, Text(ResultFixed(8, 3, residual->Degrees)));
+    set(MinutesColumn, Text(MinutesText(7, 1, residual->Minutes)));
     set(NoteColumn, residual->DoesNotFit ? Tr(ManyDoesNotFit) : QString());
     LsqLines->item(row, NoteColumn)->setForeground(QColor(0xd0, 0x10, 0x10));
 }
@@ -556,6 +561,12 @@ void ManyLinesPage::PrintResult()
         };
         sheet.Notes = texts.Notes;
         sheet.Notes.push_back(texts.Mirror);
+        const ManyLinesFit& fit = outcome->Fit;
+        for (std::size_t i = 0; i < outcome->Lines.size(); ++i) {
+            const FitLine& line = outcome->Lines[i];
+            sheet.Plot.push_back({line.T, line.A, ModelLineAngle(line.T, fit.D, fit.Phi, fit.L), line.Used,
+                                  fit.Residuals[i].DoesNotFit});
+        }
     } else {
         for (const ManyLineRow& line : session_.Inputs().ManyLines)
             if (line.Time && line.Angle)

@@ -153,7 +153,8 @@ TEST_F(DialAnglesTest, ConstructionValues)
         {"west wall", {'v', 47.25, 90, 0}, Unchecked, 90, 0, -137.25, 0, 1e-6},
         {"sub-style of a downward face points by the style, not by the latitude", {'i', 45, 20, 150}, Unchecked, Unchecked, Unchecked, 132.536,
          Unchecked, 5e-4},
-        {"south wall south of the equator, no declination to divide by", {'v', -35, 0, 0}, Unchecked, 0, -55, 180, 0, 1e-9},
+        // South of the equator a south wall faces the sun of midnight.
+        {"south wall south of the equator, no declination to divide by", {'v', -35, 0, 0}, Unchecked, 180, -55, 180, 0, 1e-9},
         // The sub-style runs level across the face: its side follows the
         // plane's declination, not the rounding of 90 - arctan(0).
         {"level sub-style, wall at the equator", {'v', 0, 30, 0}, Unchecked, Unchecked, -60, 90, 0, 1e-6},
@@ -162,7 +163,8 @@ TEST_F(DialAnglesTest, ConstructionValues)
         {"level sub-style, level face turned east", {'i', 47.25, -90, 0}, Unchecked, Unchecked, 47.25, 90,
          Unchecked, 1e-6},
         {"equatorial face: the normal along the axis has no sub-style", {'i', 47.25, 180, 42.75}, Unchecked, 0, 90, Unchecked, Unchecked, 1e-9},
-        {"equatorial face, 0/0 taken as noon", {'i', 48, 180, 42}, Unchecked, 0, 90, Unchecked, Unchecked, 1e-9},
+        {"equatorial face facing down", {'i', 47.25, 0, 137.25}, Unchecked, 0, -90, Unchecked, Unchecked, 1e-9},
+        {"equatorial face at latitude 48", {'i', 48, 180, 42}, Unchecked, 0, 90, Unchecked, Unchecked, 1e-9},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -177,6 +179,41 @@ TEST_F(DialAnglesTest, ConstructionValues)
         check("psi", set.StyleHeight, c.psi);
         check("W", set.SubstyleAngle, c.W);
         check("N", set.NoonLineAngle, c.N);
+        EXPECT_EQ(set.HasSubstyle, std::fabs(std::fabs(set.StyleHeight) - 90) > 1e-6);
+    }
+}
+
+// The hour of the shadow on the sub-style of faces whose normal points more
+// than six hours from the meridian, as the sun on them shows it: the wall
+// declining 100 deg gets sun 12:18-19:52 and its shadow on the sub-style at
+// 18:30, not at 6:30 when the sun is behind it.
+TEST_F(DialAnglesTest, ShadowOnTheSubstyleOnTheSideOfTheDayThatFacesThePlane)
+{
+    struct Case {
+        const char* name;
+        Dial dial;
+        double clock;  // local apparent time, hours
+    };
+    const Case cases[] = {
+        {"wall declining 100 deg", {'v', 47.25, 100, 0}, 18.5},
+        {"wall declining -110 deg", {'v', 47.25, -110, 0}, 5.0},
+        {"face declining 70 deg, proclined to 120 deg", {'i', 47.25, 70, 120}, 18 + 34 / 60.0},
+        {"southern wall declining 80 deg", {'v', -33.9, 80, 0}, 18 + 22 / 60.0},
+        {"north wall", {'v', 47.25, 180, 0}, 0},
+        {"south wall", {'v', 47.25, 0, 0}, 12},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DialAngleSet set = Compute(c.dial);
+        ASSERT_TRUE(set.HasSubstyle);
+        const double clock = 12 + set.SubstyleHourAngle / 15;
+        // Within half a minute, as the hour is shown.
+        EXPECT_NEAR(std::remainder(clock - c.clock, 24.0), 0, 1.0 / 120);
+        double inclination, declination;
+        FacePose(c.dial, inclination, declination);
+        const sky::Vec normal = sky::FaceNormal(inclination, declination);
+        EXPECT_GT(sky::Dot(normal, sky::EquatorPoint(c.dial.latitude, set.SubstyleHourAngle)), 0)
+            << "the sun of that hour stands in front of the face";
     }
 }
 
@@ -428,11 +465,16 @@ TEST_F(DialAnglesTest, AgreesWithTheGeometricModel)
             const double W = sky::AngleOnFace(out, inclination, declination);
             if (std::fabs(sky::Wrap180(set.SubstyleAngle - W)) > 1e-6)
                 fail(dial, "sub-style " + std::to_string(set.SubstyleAngle) + ", model " + std::to_string(W));
-            // The shadow falls on the sub-style at Hs or 12 hours from it.
+            // At Hs the shadow of the style runs from S along the sub-style,
+            // not back along its other half: the sun then stands in front
+            // of the face, 12 hours from Hs behind it.
             const sky::Vec ray = sky::ShadowRay(dial.latitude, normal, set.SubstyleHourAngle);
             const double line = sky::AngleOnFace(ray, inclination, declination);
-            if (std::fabs(std::remainder(line - W, 180.0)) > 1e-6)
-                fail(dial, "sub-style hour " + std::to_string(set.SubstyleHourAngle));
+            if (std::fabs(sky::Wrap180(line - W)) > 1e-6)
+                fail(dial, "sub-style hour " + std::to_string(set.SubstyleHourAngle) + ", shadow at " +
+                               std::to_string(line) + ", sub-style " + std::to_string(W));
+            if (!set.HasSubstyle)
+                fail(dial, "no sub-style");
         }
         if (dial.type != 'h' && std::fabs(psi) > 1e-3) {
             const double N = sky::AngleOnFace(sky::ShadowRay(dial.latitude, normal, 0), inclination, declination);

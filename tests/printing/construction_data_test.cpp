@@ -36,9 +36,10 @@ std::string DirectionLine(const std::string& v)
 {
     return "     Direction of sub-style in S         :" + PadLeft(v, 8) + " " + Deg;
 }
+// A time with " o´clock", or "none" alone for a face without a sub-style.
 std::string ShadowLine(const std::string& time)
 {
-    return "     Shadow falls on sub-style at        :  " + PadLeft(time, 6) + Clock;
+    return "     Shadow falls on sub-style at        :  " + PadLeft(time, 6) + (time == "none" ? "" : Clock);
 }
 const std::string ParallelLine = "     Polar-pointing style parallel to face";
 const std::string OrthogonalLine = "     Polar-pointing style orthogonal to dial face";
@@ -140,23 +141,33 @@ TEST_F(ConstructionDataTest, ListingOfEachDialAndCase)
         {"inclining", 'i', 47.25, -26, 57.2, false, "-6.61", "-17.43", "10:33"},
         {"vertical facing east", 'v', 47.25, -90, 90, true, "0.00", "-42.75", "6:00"},
         {"vertical facing west", 'v', 47.25, 90, 90, true, "0.00", "-137.25", "18:00"},
-        {"style orthogonal to the face", 'i', 47.25, 0, 137.25, false, "", "", "12:00"},
+        // The style orthogonal to the face has no sub-style, so no hour of it.
+        {"style orthogonal to the face", 'i', 47.25, 0, 137.25, false, "", "", "none"},
         {"horizontal", 'h', 47.25, 0, 0, false, "47.25", "-180.00", "12:00"},
         // The sub-style of a wall facing due south runs down through the
-        // foot of the gnomon, that of a wall facing due north up.
+        // foot of the gnomon, that of a wall facing due north up. The north
+        // wall faces the sun of midnight: its shadow is on the sub-style at
+        // 0:00, and 12:00 is the hour at which the sun stands behind it.
         {"vertical facing south", 'v', 47.25, 0, 90, false, "-42.75", "0.00", "12:00"},
-        {"vertical facing north", 'v', 47.25, 180, 90, false, "42.75", "-180.00", "12:00"},
+        {"vertical facing north", 'v', 47.25, 180, 90, false, "42.75", "-180.00", "0:00"},
         {"vertical facing north, D = -180", 'v', 47.25, -180, 90, false, "42.75", "-180.00",
-         "12:00"},
+         "0:00"},
         {"horizontal south of the equator", 'h', -33.9, 0, 0, false, "-33.90", "0.00", "12:00"},
+        // South of the equator a wall facing south looks away from the noon sun.
         {"vertical facing south, south of the equator", 'v', -33.9, 0, 90, false, "-56.10",
-         "-180.00", "12:00"},
+         "-180.00", "0:00"},
         // Style in the face with no declination: S is the foot itself.
         {"polar dial", 'i', 47.25, 0, 47.25, true, "0.00", "-180.00", "12:00"},
-        {"polar dial facing north", 'i', 47.25, 180, 132.75, true, "0.00", "0.00", "12:00"},
-        // Both terms of the shadow hour vanish with the style orthogonal.
-        {"orthogonal, latitude 45", 'i', 45, 0, 135, false, "", "", "12:00"},
-        {"orthogonal, facing north", 'i', 47.25, 180, 42.75, false, "", "", "12:00"},
+        {"polar dial facing north", 'i', 47.25, 180, 132.75, true, "0.00", "0.00", "0:00"},
+        {"orthogonal, latitude 45", 'i', 45, 0, 135, false, "", "", "none"},
+        {"orthogonal, facing north", 'i', 47.25, 180, 42.75, false, "", "", "none"},
+        // Normals more than six hours from the meridian: the afternoon or
+        // morning hour, not the one twelve hours away (the sun reaches these
+        // faces 12:18-19:52, 4:08-11:24, 11:24-19:52 and in the afternoon).
+        {"wall declining 100 deg", 'v', 47.25, 100, 90, false, "6.77", "-137.69", "18:30"},
+        {"wall declining -110 deg", 'v', 47.25, -110, 90, false, "13.42", "139.02", "5:00"},
+        {"face proclined to 120 deg", 'i', 47.25, 70, 120, false, "-34.63", "50.82", "18:34"},
+        {"southern wall declining 80 deg", 'v', -33.9, 80, 90, false, "-8.29", "124.31", "18:22"},
     };
     for (const ListingCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -296,7 +307,7 @@ TEST_F(ConstructionDataTest, GermanListing)
 
     BuildConstructionData(400, 47.25, 0, 137.25, -9.59);
     EXPECT_EQ(ReportLines[5], "     Polstab rechtwinklig zum Zifferblatt, Substilare ist P(0/0)");
-    EXPECT_EQ(ReportLines[6], "     Stdwinkel f. Schatten auf Substilare:   12:00 Uhr");
+    EXPECT_EQ(ReportLines[6], "     Stdwinkel f. Schatten auf Substilare:   keine");
 
     DialData.LongCorrection = true;
     BuildConstructionData(400, 47.25, -26, 90, -9.59);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <random>
@@ -295,6 +296,187 @@ TEST(ManyLinesFit, TheCovarianceIsSymmetricWithTheSigmasOnItsDiagonal)
     const ManyLinesFit local = FitManyLines(lines, false);
     EXPECT_EQ(local.SigmaL, 0);
     EXPECT_EQ(local.Covariance[2][2], 0);
+}
+
+
+// The true dial as the fit reports it: (-phi, -D) draws the same lines, and
+// the fit gives the northern one.
+Dial Reported(const Dial& dial)
+{
+    return dial.phi < 0 ? Dial{-dial.phi, WrapUpTo180(-dial.D), dial.L} : dial;
+}
+
+// The chance that Student's t with `freedom` degrees of freedom lies within
+// +-2, for 1 to 12 degrees of freedom: the share of fits whose true value
+// lies within two of their standard deviations.
+double WithinTwoSigma(int freedom)
+{
+    static const double share[] = {0.7048, 0.8165, 0.8607, 0.8839, 0.8981, 0.9076,
+                                   0.9144, 0.9195, 0.9234, 0.9266, 0.9292, 0.9313};
+    return share[std::clamp(freedom, 1, 12) - 1];
+}
+
+// One gross error among six to twelve measured lines: the line entered as
+// its other half, with the hour one off, or read 5 degrees off. It is the
+// line marked and left out, and the other lines give their dial, within two
+// standard deviations as often as Student's t says, for dials of both
+// hemispheres with and without longitude correction.
+TEST(ManyLinesFit, OneGrossErrorIsLeftOutAndTheOtherLinesGiveTheDial)
+{
+    enum Kind { OtherHalf, WrongHour, FiveDegreesOff, KindCount };
+    const char* names[KindCount] = {"other half", "wrong hour", "5 deg off"};
+    constexpr int draws = 150;
+    Noise noise(1789);
+    for (int kind = 0; kind < KindCount; ++kind) {
+        double inside = 0, expected = 0;
+        int checks = 0, goodLinesLeftOut = 0;
+        for (int k = 0; k < draws; ++k) {
+            const bool south = k % 2 == 1;
+            const bool withCorrection = k % 4 >= 2;
+            const double phi = 35 + 25 * noise.Uniform();
+            const Dial dial{south ? -phi : phi, -50 + 100 * noise.Uniform(),
+                            withCorrection ? -12 + 24 * noise.Uniform() : 0};
+            const int n = 6 + k % 7;
+            std::vector<FitLine> lines = Spread(DrawnLines(dial), n);
+            for (FitLine& line : lines)
+                line.A += noise.Normal(0.1);
+            const int wrong = static_cast<int>(noise.Uniform() * n);
+            FitLine& bad = lines[wrong];
+            if (kind == OtherHalf)
+                bad.A = WrapUpTo180(bad.A + 180);
+            else if (kind == WrongHour)
+                bad.T += bad.T < 12 ? 1 : -1;
+            else
+                bad.A += noise.Uniform() < 0.5 ? 5 : -5;
+
+            const auto where = ::testing::Message() << names[kind] << ", draw " << k << ": phi " << dial.phi << " D "
+                                                    << dial.D << " L " << dial.L << ", " << n << " lines, line "
+                                                    << wrong << " wrong";
+            const ManyLinesFit fit = FitManyLines(lines, withCorrection);
+            ASSERT_EQ(fit.Outcome, FitOutcome::Solved) << where;
+            EXPECT_TRUE(fit.Residuals[wrong].DoesNotFit) << where;
+            EXPECT_TRUE(fit.Residuals[wrong].LeftOut) << where;
+            EXPECT_EQ(fit.LinesInDial, n - 1) << where;
+            for (int i = 0; i < n; ++i)
+                goodLinesLeftOut += i != wrong && fit.Residuals[i].LeftOut;
+            ASSERT_TRUE(fit.HasSpread) << where;
+
+            const Dial truth = Reported(dial);
+            const double errors[3] = {WrapUpTo180(fit.D - truth.D), fit.Phi - truth.phi, WrapUpTo180(fit.L - truth.L)};
+            const double sigmas[3] = {fit.SigmaD, fit.SigmaPhi, fit.SigmaL};
+            for (int j = 0; j < fit.Unknowns; ++j) {
+                ASSERT_TRUE(std::isfinite(sigmas[j])) << where;
+                // Whatever the chance, the others' dial is near the true one.
+                EXPECT_LT(std::fabs(errors[j]), 1.0) << where << " unknown " << j;
+                inside += std::fabs(errors[j]) <= 2 * sigmas[j];
+                expected += WithinTwoSigma(n - 1 - fit.Unknowns);
+                ++checks;
+            }
+        }
+        EXPECT_EQ(goodLinesLeftOut, 0) << names[kind];
+        // About 300 checks, not all of them independent: a band of about
+        // four standard errors either way.
+        EXPECT_NEAR(inside / checks, expected / checks, 0.07) << names[kind];
+    }
+}
+
+// The examples: six exact lines of the start-up dial and the 6:00
+// line's other half, and the worked example of the help with 7:00 turned.
+TEST(ManyLinesFit, ALineFromTheWrongHalfNoLongerSpoilsTheFit)
+{
+    std::vector<FitLine> lines;
+    for (const HourLine& line : ComputeDialAngles(VerticalDial({47.25, -26, 0}, 0, 7, 15)).Lines)
+        if (line.Hour <= 10 || line.Hour >= 14)
+            lines.push_back({static_cast<double>(line.Hour), line.Angle, true});
+    lines.push_back({6, 115.3716, true});
+    const ManyLinesFit startUp = FitManyLines(lines, false);
+    ASSERT_EQ(startUp.Outcome, FitOutcome::Solved);
+    EXPECT_NEAR(startUp.D, -26, 1e-6);
+    EXPECT_NEAR(startUp.Phi, 47.25, 1e-6);
+    EXPECT_LT(std::max(startUp.SigmaD, startUp.SigmaPhi), 1e-6);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        EXPECT_EQ(startUp.Residuals[i].DoesNotFit, i == 6) << i;
+        EXPECT_EQ(startUp.Residuals[i].LeftOut, i == 6) << i;
+    }
+    EXPECT_NEAR(std::fabs(startUp.Residuals[6].Degrees), 180, 1e-3);
+
+    const double times[] = {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17};
+    const double angles[] = {114.0, -49.6, -36.0, -25.0, -14.6, -4.8, 5.4, 17.3, 33.9, 49.1, 70.7};
+    std::vector<FitLine> help;
+    for (int i = 0; i < 11; ++i)
+        help.push_back({times[i], angles[i], true});
+    const ManyLinesFit turned = FitManyLines(help, true);
+    ASSERT_EQ(turned.Outcome, FitOutcome::Solved);
+    EXPECT_TRUE(turned.Residuals[0].LeftOut);
+    EXPECT_FALSE(turned.Residuals[1].DoesNotFit) << "8:00 is no longer marked";
+    // The dial the help names: -12.5, 47.99, 7.15, within two deviations.
+    EXPECT_LT(std::fabs(turned.D + 12.5), 2 * turned.SigmaD);
+    EXPECT_LT(std::fabs(turned.Phi - 47.99), 2 * turned.SigmaPhi);
+    EXPECT_LT(std::fabs(turned.L - 7.15), 2 * turned.SigmaL);
+    EXPECT_FALSE(turned.PoorlyDetermined);
+}
+
+// Lines that fit no dial run the fit to a limit, the latitude of 90, where
+// the result would be "90.00 +- infinity". It says so instead; every fit
+// that is solved has finite deviations and a latitude short of the pole, and
+// every residual in minutes is the time on the fitted dial or undefined.
+TEST(ManyLinesFit, AFitThatMeetsALimitSaysTheLinesDoNotDetermineTheDial)
+{
+    EXPECT_EQ(FitManyLines({{14.5, 53}, {16, -39}}, false).Outcome, FitOutcome::Undetermined);
+
+    Noise noise(4242);
+    int undetermined = 0;
+    for (int k = 0; k < 400; ++k) {
+        std::vector<FitLine> lines;
+        for (int i = 0; i < 2 + k % 6; ++i)
+            lines.push_back({std::round(10 + 28 * noise.Uniform()) / 2, std::round(-180 + 360 * noise.Uniform()), true});
+        const ManyLinesFit fit = FitManyLines(lines, k % 2 == 1);
+        undetermined += fit.Outcome == FitOutcome::Undetermined;
+        if (fit.Outcome != FitOutcome::Solved)
+            continue;
+        EXPECT_LT(fit.Phi, 89.995) << k;
+        for (double sigma : {fit.SigmaD, fit.SigmaPhi, fit.SigmaL})
+            EXPECT_TRUE(std::isfinite(sigma)) << k;
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            const double minutes = fit.Residuals[i].Minutes;
+            if (std::isnan(minutes))
+                continue;
+            EXPECT_LE(std::fabs(minutes), LongestResidualMinutes) << k;
+            const double angle = ModelLineAngle(lines[i].T + minutes / 60, fit.D, fit.Phi, fit.L);
+            EXPECT_NEAR(WrapUpTo180(angle - lines[i].A), 0, 1e-6) << k << " line " << i;
+        }
+    }
+    EXPECT_GT(undetermined, 20) << "random lines mostly fit no dial";
+}
+
+// On a wall facing east the hour lines run parallel but for the noon line,
+// which swings round at once: a residual over the rate of such a line is
+// 10^12 minutes, or none at all. Their minutes are left undefined, and so
+// is the RMS in minutes.
+TEST(ManyLinesFit, LinesThatBarelyTurnWithTheTimeHaveNoMinutes)
+{
+    std::vector<FitLine> lines;
+    for (const HourLine& line : ComputeDialAngles(VerticalDial({47.25, -89.999, 0}, 0, 5, 12)).Lines)
+        lines.push_back({static_cast<double>(line.Hour), line.Angle + (line.Hour % 2 ? 0.05 : -0.05), true});
+    const ManyLinesFit fit = FitManyLines(lines, false);
+    ASSERT_EQ(fit.Outcome, FitOutcome::Solved);
+    EXPECT_NEAR(fit.D, -90, 0.1);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const FitLine& line = lines[i];
+        const LineResidual& residual = fit.Residuals[i];
+        EXPECT_LT(std::fabs(residual.Degrees), 0.1) << line.T;
+        // 5:00 to 9:00 turn by less than a thousandth of a degree a minute;
+        // the lines nearer noon, where the dial's lines swing round, lie
+        // at a time of the fitted dial.
+        if (line.T <= 9) {
+            EXPECT_TRUE(std::isnan(residual.Minutes)) << line.T;
+        } else if (!std::isnan(residual.Minutes)) {
+            const double angle = ModelLineAngle(line.T + residual.Minutes / 60, fit.D, fit.Phi, fit.L);
+            EXPECT_NEAR(WrapUpTo180(angle - line.A), 0, 1e-6) << line.T;
+        }
+    }
+    EXPECT_TRUE(std::isnan(fit.RmsMinutes));
+    EXPECT_NEAR(fit.RmsDegrees, 0.05, 0.01);
 }
 
 } // namespace

@@ -35,6 +35,7 @@ RecordingCanvas::RecordingCanvas(int pageWidth, int pageHeight)
 void RecordingCanvas::SetFont(const std::string& family, bool bold, bool fixedPitch, int height)
 {
     fontHeight_ = height;
+    textColour_ = BlackInk;
     CanvasOp op = MakeOp(CanvasOpKind::SetFont, page_);
     op.Text = family;
     op.Bold = bold;
@@ -45,13 +46,40 @@ void RecordingCanvas::SetFont(const std::string& family, bool bold, bool fixedPi
 
 void RecordingCanvas::SetBrushClear() { ops_.push_back(MakeOp(CanvasOpKind::SetBrushClear, page_)); }
 
-void RecordingCanvas::SetPenBlack() { ops_.push_back(MakeOp(CanvasOpKind::SetPenBlack, page_)); }
+void RecordingCanvas::SetPenBlack()
+{
+    lineWidth_ = 1;
+    dash_ = LineDash::Solid;
+    lineColour_ = BlackInk;
+    ops_.push_back(MakeOp(CanvasOpKind::SetPenBlack, page_));
+}
+
+void RecordingCanvas::SetTextColour(InkColour colour)
+{
+    textColour_ = colour;
+    CanvasOp op = MakeOp(CanvasOpKind::SetTextColour, page_);
+    op.Colour = colour;
+    ops_.push_back(op);
+}
+
+void RecordingCanvas::SetLine(double width, LineDash dash, InkColour colour)
+{
+    lineWidth_ = width;
+    dash_ = dash;
+    lineColour_ = colour;
+    CanvasOp op = MakeOp(CanvasOpKind::SetLine, page_);
+    op.LineWidth = width;
+    op.Dash = dash;
+    op.Colour = colour;
+    ops_.push_back(op);
+}
 
 void RecordingCanvas::TextOut(int x, int y, const std::string& text)
 {
     CanvasOp op = MakeOp(CanvasOpKind::TextOut, page_, x, y);
     op.Text = text;
     op.Height = fontHeight_;
+    op.Colour = textColour_;
     ops_.push_back(op);
 }
 
@@ -76,7 +104,11 @@ void RecordingCanvas::MoveTo(int x, int y)
 
 void RecordingCanvas::LineTo(int x, int y)
 {
-    ops_.push_back(MakeOp(CanvasOpKind::LineTo, page_, penX_, penY_, x, y));
+    CanvasOp op = MakeOp(CanvasOpKind::LineTo, page_, penX_, penY_, x, y);
+    op.LineWidth = lineWidth_;
+    op.Dash = dash_;
+    op.Colour = lineColour_;
+    ops_.push_back(op);
     penX_ = x;
     penY_ = y;
 }

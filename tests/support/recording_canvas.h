@@ -12,7 +12,7 @@
 #include "printing/canvas.h"
 
 enum class CanvasOpKind {
-    SetFont, SetBrushClear, SetPenBlack, TextOut, Rectangle, MoveTo, LineTo, NewPage, EndJob
+    SetFont, SetBrushClear, SetPenBlack, TextOut, Rectangle, MoveTo, LineTo, NewPage, EndJob, SetLine, SetTextColour
 };
 
 struct CanvasOp {
@@ -24,6 +24,12 @@ struct CanvasOp {
     std::string Text;  // TextOut: the text; SetFont: the family
     bool Bold = false, FixedPitch = false;
     int Height = 0;    // SetFont, and the font height in use at a TextOut
+    // SetLine, and the line in use at a LineTo (SetPenBlack: 1, solid, black).
+    double LineWidth = 1;
+    LineDash Dash = LineDash::Solid;
+    // SetLine and SetTextColour; the line's colour at a LineTo, the text's
+    // at a TextOut (black from each SetFont on).
+    InkColour Colour = BlackInk;
 };
 
 class RecordingCanvas : public PrintCanvas {
@@ -34,6 +40,9 @@ public:
     void SetFont(const std::string& family, bool bold, bool fixedPitch, int height) override;
     void SetBrushClear() override;
     void SetPenBlack() override;
+    void SetTextColour(InkColour colour) override;
+    void SetLine(double width, LineDash dash, InkColour colour) override;
+    using PrintCanvas::SetLine;
     void TextOut(int x, int y, const std::string& text) override;
     int TextWidth(const std::string& text) override;
     int TextHeight(const std::string& text) override;
@@ -57,6 +66,9 @@ private:
     int page_ = 0;
     int fontHeight_ = 0;
     int penX_ = 0, penY_ = 0;
+    double lineWidth_ = 1;
+    LineDash dash_ = LineDash::Solid;
+    InkColour lineColour_ = BlackInk, textColour_ = BlackInk;
 };
 
 // Number of code points of a UTF-8 text.

@@ -6,6 +6,7 @@
 #include "text/many_lines_texts.h"
 #include "text/precision_texts.h"
 #include "text/input_texts.h"
+#include "text/value_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -45,6 +46,7 @@ const Table Tables[] = {
     {"PrecisionTexts", PrecisionTexts, PrecisionTextCount, [](int row) { return TextOf(PrecisionTexts, row); }},
     {"DocumentTexts", DocumentTexts, DocumentTextCount, [](int row) { return TextOf(DocumentTexts, row); }},
     {"InputTexts", InputTexts, InputTextCount, [](int row) { return TextOf(InputTexts, row); }},
+    {"ValueTexts", ValueTexts, ValueTextCount, [](int row) { return TextOf(ValueTexts, row); }},
 };
 
 // Every caption number in use: German at Tag, English at Tag + 2000.

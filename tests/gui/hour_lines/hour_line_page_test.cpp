@@ -104,6 +104,31 @@ TEST_F(HourLinePageTest, HorizontalDialHasThreeMemoLines)
     EXPECT_EQ(Text(Label("lUhrtyp2")), "Horizontal Sundial");
 }
 
+// The memo gives the hour of the side of the day that faces the plane, and
+// says "none" where the face has no sub-style.
+TEST_F(HourLinePageTest, MemoOfFacesTurnedFromTheSunAndOfAnEquatorialFace)
+{
+    const auto enter = [&](QLineEdit* field, const char* value) {
+        field->setText(value);
+        form->TabM4->EdExit4(field);
+    };
+    enter(Field("EdDekl"), "100");
+    QStringList memo = Memo();
+    ASSERT_EQ(memo.size(), 4);
+    EXPECT_EQ(memo[2], "  Shadow on sub-style at (local app. time): 18:30");
+    EXPECT_EQ(Text(Label("Lvon")), " 12:18 -  19:52   (local app. time)");
+
+    ChooseType(2);
+    enter(Field("EdDekl"), "0");
+    enter(Field("EdInkl"), "137.25");
+    memo = Memo();
+    ASSERT_EQ(memo.size(), 4);
+    EXPECT_EQ(memo[0], "  Angle of sub-style in S:    none");
+    EXPECT_EQ(memo[1], "  Angle (sub-style,style): -90.000  deg ");
+    EXPECT_EQ(memo[2], "  Shadow on sub-style at (local app. time):  none");
+    EXPECT_TRUE(messages.empty());
+}
+
 TEST_F(HourLinePageTest, InclinedDialTable)
 {
     ChooseType(2);

@@ -121,6 +121,42 @@ TEST_F(PrecisionWindowTest, FollowsRecalculationAndTheLanguage)
     EXPECT_TRUE(Grid(window).isColumnHidden(2)) << "a level face has no declination";
 }
 
+// A tolerance beyond a right angle is no tolerance: a wall at the equator
+// facing south (rounding noise of a zero slope gave 8165619676597685.000
+// deg) and a level dial near the south pole (2864.789 deg) show "any" for
+// the latitude; a wall facing east, whose style lies in the face, shows
+// dashes for every hour and "any" below them.
+TEST_F(PrecisionWindowTest, ATolerancePastARightAngleIsShownAsAny)
+{
+    PrecisionWindow& window = Open();
+    const int last = window.PrecisionGrid->RowCount() - 1;
+    Enter(Field("EdDekl"), "0");
+    Enter(Field("EdLat"), "0");
+    EXPECT_GT(window.Table().LargestLatitudeError, 90);
+    EXPECT_EQ(GridCell(window, 1, last), "any");
+    EXPECT_NE(GridCell(window, 4, last), "any") << "drawing the line still matters";
+
+    Find<RadioGroup>("Rg4")->SetItemIndex(0);
+    form->TabM4->Rg4Click();
+    Enter(Field("EdLat"), "-89.99");
+    EXPECT_GT(window.Table().LargestLatitudeError, 2000);
+    EXPECT_EQ(GridCell(window, 1, window.PrecisionGrid->RowCount() - 1), "any");
+
+    Find<RadioGroup>("Rg4")->SetItemIndex(1);
+    form->TabM4->Rg4Click();
+    Enter(Field("EdLat"), "47.25");
+    Enter(Field("EdDekl"), "-90");
+    ASSERT_TRUE(window.Table().ParallelLines);
+    for (int row = 1; row < last; ++row)
+        for (int column : {1, 2, 4})
+            EXPECT_EQ(GridCell(window, column, row), "   -----") << row << " " << column;
+    for (int column : {1, 2, 4})
+        EXPECT_EQ(GridCell(window, column, last), "any") << column;
+    for (int row = 1; row <= last; ++row)
+        for (int column = 1; column <= 4; ++column)
+            EXPECT_EQ(GridCell(window, column, row).find("-0.00"), std::string::npos) << row << " " << column;
+}
+
 TEST_F(PrecisionWindowTest, ClosesWithTheMainWindow)
 {
     QPointer<PrecisionWindow> window = &Open();

@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -214,6 +215,53 @@ TEST_F(ManyLinesPageTest, AWrongLineIsMarkedAndUntickingItGivesTheDialBack)
     EXPECT_EQ(Text(Label("LsqRms")), "0.000 deg = 0.00 min");
 }
 
+// The example: six exact lines of the start-up dial and the other
+// half of the 6:00 line, without longitude correction. The half is marked
+// and left out, the others give the dial; no residual shows "-0.000" and
+// the minutes of the half line, which are no time, show as dashes.
+TEST_F(ManyLinesPageTest, ALineFromTheWrongHalfIsLeftOutAndTheOthersGiveTheDial)
+{
+    const double times[] = {7, 8, 9, 10, 14, 15};
+    for (int k = 0; k < 6; ++k)
+        EnterLine(k, times[k], ModelLineAngle(times[k], -26, 47.25, 0));
+    EnterLine(6, 6, 115.3716);
+    CheckBox("LsqWithCorrection")->setChecked(false);
+    Calculate();
+    ASSERT_TRUE(messages.empty());
+    ASSERT_TRUE(page->HasResult());
+    EXPECT_EQ(Text(Label("LsqDeclination")), "  -26.00 \xC2\xB1 0.00 deg");
+    EXPECT_EQ(Text(Label("LsqLatitude")), "   47.25 \xC2\xB1 0.00 deg");
+    EXPECT_EQ(Note(6), "! does not fit");
+    for (int row = 0; row < 6; ++row) {
+        EXPECT_EQ(Note(row), "") << row;
+        EXPECT_EQ(Find<QTableWidget>("LsqLines")->item(row, 3)->text().toStdString(), "   0.000") << row;
+        EXPECT_EQ(Find<QTableWidget>("LsqLines")->item(row, 4)->text().toStdString(), "    0.0") << row;
+    }
+    EXPECT_EQ(Find<QTableWidget>("LsqLines")->item(6, 4)->text().toStdString(), "  -----");
+    const std::string notes = Text(Label("LsqNote"));
+    EXPECT_NE(notes.find("Line 7 does not fit the others and is left out of the fitted dial"), std::string::npos)
+        << notes;
+    EXPECT_NE(Text(Label("LsqRms")).find("deg = ----- min"), std::string::npos) << Text(Label("LsqRms"));
+    EXPECT_TRUE(Find<LinesPlot>("LsqPlot")->Lines()[6].DoesNotFit);
+}
+
+// Lines that fit no dial but run the fit to the pole: the page says that
+// they do not determine the dial instead of "90.00 +- infinity".
+TEST_F(ManyLinesPageTest, LinesThatDoNotDetermineTheDialAreReported)
+{
+    CheckBox("LsqWithCorrection")->setChecked(false);
+    page->UseCell(2)->setChecked(false);
+    Enter(page->TimeCell(0), "14.5");
+    Enter(page->AngleCell(0), "53");
+    Enter(page->TimeCell(1), "16");
+    Enter(page->AngleCell(1), "-39");
+    Calculate();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text.rfind("The lines do not determine the dial", 0), 0u) << messages[0].text;
+    EXPECT_FALSE(page->HasResult());
+    EXPECT_TRUE(Text(Label("LsqLatitude")).empty());
+}
+
 TEST_F(ManyLinesPageTest, MeasuredLinesGiveValuesWithTheirStandardDeviation)
 {
     // The lines of the dial read to a quarter of a degree, errors alternating.
@@ -366,7 +414,17 @@ TEST_F(ManyLinesPrintTest, PrintResultPrintsTheResultsAndTheLinesWithTheirResidu
     EXPECT_EQ(lines[10], "Longitude Correction : not fitted");
     EXPECT_EQ(lines[11], "RMS residual :         " + Text(Label("LsqRms")));
     EXPECT_EQ(lines[12], "\xC2\xB1 is one standard deviation.");
-    EXPECT_EQ(lines.back(), Text(Label("LsqMirror")));
+    // The remark of the mirror dial, wrapped to the sheet, then the picture
+    // of the lines under its heading.
+    const auto heading = std::find(lines.begin(), lines.end(), "The lines from their meeting point S:");
+    ASSERT_NE(heading, lines.end());
+    std::string remarks;
+    for (auto line = lines.begin() + 13; line != heading; ++line)
+        remarks += (remarks.empty() ? "" : " ") + *line;
+    const std::string mirror = Text(Label("LsqMirror"));
+    ASSERT_GE(remarks.size(), mirror.size());
+    EXPECT_EQ(remarks.substr(remarks.size() - mirror.size()), mirror);
+    EXPECT_NE(*(heading - 1), mirror) << "the remark is wrapped";
     const QString text = printer_.Text();
     EXPECT_TRUE(text.contains("Solution :")) << text.toStdString();
     EXPECT_TRUE(text.contains("Resid. [deg]")) << text.toStdString();
