@@ -76,10 +76,27 @@ void RecordingCanvas::MoveTo(int x, int y)
 
 void RecordingCanvas::LineTo(int x, int y)
 {
-    ops_.push_back(MakeOp(CanvasOpKind::LineTo, page_, penX_, penY_, x, y));
+    CanvasOp op = MakeOp(CanvasOpKind::LineTo, page_, penX_, penY_, x, y);
+    op.Width = lineWidth_;
+    ops_.push_back(op);
     penX_ = x;
     penY_ = y;
 }
+
+void RecordingCanvas::SetLine(double width, LineDash, InkColour)
+{
+    lineWidth_ = width;
+    CanvasOp op = MakeOp(CanvasOpKind::SetLine, page_);
+    op.Width = width;
+    ops_.push_back(op);
+}
+
+void RecordingCanvas::SetClip(int x1, int y1, int x2, int y2)
+{
+    ops_.push_back(MakeOp(CanvasOpKind::SetClip, page_, x1, y1, x2, y2));
+}
+
+void RecordingCanvas::ClearClip() { ops_.push_back(MakeOp(CanvasOpKind::ClearClip, page_)); }
 
 void RecordingCanvas::NewPage()
 {

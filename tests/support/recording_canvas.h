@@ -12,15 +12,17 @@
 #include "printing/canvas.h"
 
 enum class CanvasOpKind {
-    SetFont, SetBrushClear, SetPenBlack, TextOut, Rectangle, MoveTo, LineTo, NewPage, EndJob
+    SetFont, SetBrushClear, SetPenBlack, TextOut, Rectangle, MoveTo, LineTo, NewPage, EndJob, SetLine, SetClip,
+    ClearClip
 };
 
 struct CanvasOp {
     CanvasOpKind Kind = CanvasOpKind::TextOut;
     int Page = 0;     // 0 for the first sheet
-    // TextOut, MoveTo: (X1, Y1). Rectangle: both corners. LineTo: from the
-    // current point (X1, Y1) to (X2, Y2).
+    // TextOut, MoveTo: (X1, Y1). Rectangle, SetClip: both corners. LineTo:
+    // from the current point (X1, Y1) to (X2, Y2).
     int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
+    double Width = 0;  // SetLine: the width given; LineTo: the width in use (0 before any SetLine)
     std::string Text;  // TextOut: the text; SetFont: the family
     bool Bold = false, FixedPitch = false;
     int Height = 0;    // SetFont, and the font height in use at a TextOut
@@ -40,6 +42,10 @@ public:
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
+    using PrintCanvas::SetLine;
+    void SetLine(double width, LineDash dash, InkColour colour) override;
+    void SetClip(int x1, int y1, int x2, int y2) override;
+    void ClearClip() override;
     void NewPage() override;
     void EndJob() override;
     int PageWidth() const override { return pageWidth_; }
@@ -57,6 +63,7 @@ private:
     int page_ = 0;
     int fontHeight_ = 0;
     int penX_ = 0, penY_ = 0;
+    double lineWidth_ = 0;
 };
 
 // Number of code points of a UTF-8 text.
