@@ -3,7 +3,11 @@
 // eight for every hour of the day over the whole year, the zodiac lines and
 // a date of the user's; goal under 50 ms. The year's sun is built anew when
 // the year changes (first argument 0) and kept by the window otherwise (1).
+// Then the count of sheets a 10 x 10 m wall takes at full size on A4, which
+// the window asks for before the print, and the print's own work for them
+// on a canvas that draws nothing.
 #include "gui/hour_lines/dial_sheet.h"
+#include "printing/canvas.h"
 #include "hour_angles/dial_geometry.h"
 #include "sun/sun_year.h"
 
@@ -73,8 +77,64 @@ void BM_ApparentTimeSheet(benchmark::State& state)
     RebuildSheet(state, EveryHour(DialType::Vertical, -26), options);
 }
 
+// The start-up dial on a 10 x 10 m face, as printed.
+DialSheet TenMetreWall()
+{
+    DrawingOptions options;
+    options.FaceWidth = 10000;
+    options.FaceHeight = 10000;
+    return BuildDialSheet(BuildDialDrawing(EveryHour(DialType::Vertical, -26), options), false);
+}
+
+// A4 less 10 mm margins, page units.
+constexpr int A4Width = 1900, A4Height = 2770;
+
+void BM_SheetCountTenMetreWall(benchmark::State& state)
+{
+    const DialSheet sheet = TenMetreWall();
+    int sheets = 0;
+    for (auto _ : state) {
+        sheets = SheetCount(sheet, A4Width, A4Height);
+        benchmark::DoNotOptimize(sheets);
+    }
+    state.counters["sheets"] = sheets;
+}
+
+class NullCanvas : public PrintCanvas {
+public:
+    void SetFont(const std::string&, bool, bool, int) override {}
+    void SetBrushClear() override {}
+    void SetPenBlack() override {}
+    void TextOut(int, int, const std::string&) override {}
+    int TextWidth(const std::string& text) override { return static_cast<int>(text.size()) * 20; }
+    int TextHeight(const std::string&) override { return 35; }
+    void Rectangle(int, int, int, int) override {}
+    void MoveTo(int, int) override {}
+    void LineTo(int, int) override {}
+    void Polyline(const std::vector<PagePoint>& points) override { Points += points.size(); }
+    void NewPage() override {}
+    void EndJob() override {}
+    int PageWidth() const override { return A4Width; }
+    int PageHeight() const override { return A4Height; }
+    std::size_t Points = 0;
+};
+
+void BM_PrintTenMetreWallOnNothing(benchmark::State& state)
+{
+    const DialSheet sheet = TenMetreWall();
+    std::size_t points = 0;
+    for (auto _ : state) {
+        NullCanvas canvas;
+        PrintSheetTiled(canvas, sheet);
+        points = canvas.Points;
+    }
+    state.counters["points handed to the canvas"] = static_cast<double>(points);
+}
+
 } // namespace
 
 BENCHMARK(BM_HorizontalEveryHourFigureEights)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_VerticalEveryHourFigureEights)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ApparentTimeSheet)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_SheetCountTenMetreWall)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_PrintTenMetreWallOnNothing)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,6 +1,8 @@
 #include "hour_angles/dial_coordinates.h"
 
 #include "core/angles.h"
+#include "hour_angles/analemma.h"
+#include "sun/sun_year.h"
 
 #include <algorithm>
 #include <cmath>
@@ -102,6 +104,171 @@ HourLinePoints EndsOf(const DialDrawing& d, const std::vector<DrawingDateLine>& 
     return ends;
 }
 
+constexpr int MonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+// The days of each month whose points a figure-eight lists.
+constexpr int ListedDays[] = {1, 15};
+
+int MonthLength(int month, int dayCount) { return MonthLengths[month - 1] + (month == 2 && dayCount == 366 ? 1 : 0); }
+
+int DayOfYear(int month, int day, int dayCount)
+{
+    for (int m = 1; m < month; ++m)
+        day += MonthLength(m, dayCount);
+    return day;
+}
+
+std::pair<int, int> DateOfDay(int dayOfYear, int dayCount)
+{
+    int month = 1;
+    while (month < 12 && dayOfYear > MonthLength(month, dayCount))
+        dayOfYear -= MonthLength(month++, dayCount);
+    return {month, dayOfYear};
+}
+
+// One clock hour's figure-eight as the sun of the year gives it, by day
+// numbers with a fraction as SunYear::OnHourCurve takes them.
+class FigureEight {
+public:
+    FigureEight(const DialDrawing& d, const SunYear& sun, int hour)
+        : d_(d), sun_(sun), clock_(ClockOf(d.Dial, d.Calendar.Time)), hour_(hour),
+          solstice_(SolsticeDaysAt(sun, clock_, hour)), yearEnd_(sun.DayCount() + 1)
+    {
+    }
+
+    // The tip's shadow on the day, when the sun lights the face and the
+    // shadow falls on it.
+    std::optional<Point2> ShadowOn(double day) const
+    {
+        const DialSun s = sun_.OnHourCurve(day, hour_, clock_.ZoneMeridian);
+        Point2 p;
+        if (!TipShadow(d_.Gnomon, HourAngleAtClock(hour_, clock_.LongitudeFromZone, s.EquationOfTime), s.Declination,
+                       p) ||
+            !OnFace(p, d_.Face))
+            return std::nullopt;
+        return p;
+    }
+
+    // Whether the day's point lies on the half of the figure-eight drawn.
+    bool Drawn(double day) const
+    {
+        switch (d_.Calendar.Analemma) {
+        case AnalemmaPart::Whole: return true;
+        case AnalemmaPart::JuneToDecember: return day >= solstice_.June && day <= solstice_.December;
+        case AnalemmaPart::DecemberToJune: return day <= solstice_.June || day >= solstice_.December;
+        }
+        return true;
+    }
+
+    // The days on which the sun has the declination at this hour, on the
+    // halves drawn.
+    std::vector<double> DaysAt(double declination, SeasonLine season) const
+    {
+        if (season == SeasonLine::JuneSolstice)
+            return {solstice_.June};
+        if (season == SeasonLine::DecemberSolstice)
+            return {solstice_.December};
+        const double highest = DeclinationOn(solstice_.June), lowest = DeclinationOn(solstice_.December);
+        if (std::fabs(declination - highest) <= TouchingDeclination)
+            return {solstice_.June};
+        if (std::fabs(declination - lowest) <= TouchingDeclination)
+            return {solstice_.December};
+        if (declination > highest || declination < lowest)
+            return {};
+        std::vector<double> days;
+        const AnalemmaPart part = d_.Calendar.Analemma;
+        if (part != AnalemmaPart::DecemberToJune)
+            days.push_back(DayOf(declination, solstice_.June, solstice_.December));
+        if (part != AnalemmaPart::JuneToDecember) {
+            // Rising from the December solstice over the turn of the year.
+            // January 1 of the next year stands a quarter of a day's run
+            // before this one's; a declination between them is met on the
+            // way from December 31 of the year before.
+            if (declination <= DeclinationOn(yearEnd_))
+                days.push_back(DayOf(declination, solstice_.December, yearEnd_));
+            else
+                days.push_back(DayOf(declination, 0, solstice_.June));
+        }
+        return days;
+    }
+
+    // The date whose point lies nearest the day number's; the days before
+    // and after the year are December 31 and January 1.
+    std::pair<int, int> DateOf(double day) const
+    {
+        const int nearest = static_cast<int>(std::lround(day));
+        const int count = sun_.DayCount();
+        return DateOfDay(nearest > count ? 1 : (nearest < 1 ? count : nearest), count);
+    }
+
+private:
+    double DeclinationOn(double day) const { return sun_.OnHourCurve(day, hour_, clock_.ZoneMeridian).Declination; }
+
+    // The day between `from` and `to`, over which the declination runs
+    // steadily, on which it is `declination`.
+    double DayOf(double declination, double from, double to) const
+    {
+        const bool rising = DeclinationOn(to) > DeclinationOn(from);
+        for (int i = 0; i < 60 && to - from > 1e-7; ++i) {
+            const double middle = (from + to) / 2;
+            ((DeclinationOn(middle) < declination) == rising ? from : to) = middle;
+        }
+        return (from + to) / 2;
+    }
+
+    const DialDrawing& d_;
+    const SunYear& sun_;
+    DialClock clock_;
+    int hour_;
+    SolsticeDays solstice_;
+    double yearEnd_;
+};
+
+// The points of the drawing's figure-eights, and the date lines' on them.
+void AddFigureEights(const DialDrawing& d, const SunYear& sun, const std::vector<DrawingDateLine>& dates,
+                     DialCoordinates& c)
+{
+    const int dayCount = sun.DayCount();
+    for (std::size_t i = 0; i < d.Analemmas.size(); ++i) {
+        const DrawnAnalemma& analemma = d.Analemmas[i];
+        const FigureEight eight(d, sun, analemma.Hour);
+        // The points with the day numbers that order them.
+        std::vector<std::pair<double, FigureEightPoint>> points;
+        for (int month = 1; month <= 12; ++month)
+            for (int day : ListedDays) {
+                const int number = DayOfYear(month, day, dayCount);
+                if (!eight.Drawn(number))
+                    continue;
+                if (const std::optional<Point2> p = eight.ShadowOn(number))
+                    points.push_back({static_cast<double>(number), {month, day, std::nullopt, *p}});
+            }
+        for (std::size_t k = 0; k < dates.size(); ++k)
+            for (double day : eight.DaysAt(dates[k].Declination, dates[k].Season))
+                if (const std::optional<Point2> p = eight.ShadowOn(day)) {
+                    const auto [month, dayOfMonth] = eight.DateOf(day);
+                    const double fromJanuary = day > dayCount + 0.5 ? day - dayCount : (day < 0.5 ? day + dayCount : day);
+                    points.push_back({fromJanuary, {month, dayOfMonth, k, *p}});
+                }
+        // A date line of the 1st of a month meets the figure-eight on that
+        // day, within a few hours of the clock's: its point stands for the day's.
+        std::erase_if(points, [&](const auto& plain) {
+            return !plain.second.DateLine && std::any_of(points.begin(), points.end(), [&](const auto& crossing) {
+                       return crossing.second.DateLine && crossing.second.Month == plain.second.Month &&
+                              crossing.second.Day == plain.second.Day;
+                   });
+        });
+        std::stable_sort(points.begin(), points.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+
+        FigureEightPoints listed{analemma.Hour, analemma.Noon, {}};
+        for (const auto& [day, point] : points) {
+            listed.Points.push_back(point);
+            if (point.DateLine)
+                c.DateLines[*point.DateLine].FigureEights.push_back({i, point.Month, point.Day, point.At});
+        }
+        c.FigureEights.push_back(std::move(listed));
+    }
+}
+
 } // namespace
 
 Point2 HourLineStart(const DialDrawing& d, const DrawnHourLine& line)
@@ -145,7 +312,7 @@ std::vector<DrawingDateLine> DateLinesOf(const DialDrawing& d)
     return lines;
 }
 
-DialCoordinates DialCoordinatesOf(const DialDrawing& d)
+DialCoordinates DialCoordinatesOf(const DialDrawing& d, const SunYear* sun)
 {
     DialCoordinates c{};
     c.HasStylePoint = !d.Gnomon.StyleParallel;
@@ -154,7 +321,7 @@ DialCoordinates DialCoordinatesOf(const DialDrawing& d)
 
     const std::vector<DrawingDateLine> dates = DateLinesOf(d);
     for (const DrawingDateLine& date : dates) {
-        DateLinePoints points{date.Season, {}, date.Declination, {}};
+        DateLinePoints points{date.Season, {}, date.Declination, {}, {}};
         if (date.Calendar) {
             points.Calendar = *date.Calendar;
             points.Calendar.Pieces.clear();
@@ -168,6 +335,12 @@ DialCoordinates DialCoordinatesOf(const DialDrawing& d)
         for (std::size_t k = 0; k < dates.size(); ++k)
             if (crossings[k] && OnFace(*crossings[k], d.Face))
                 c.DateLines[k].Crossings.push_back({i, *crossings[k]});
+    }
+    if (!d.Analemmas.empty()) {
+        std::optional<SunYear> ownSun;
+        if (!sun || sun->Year() != d.Calendar.Year)
+            sun = &ownSun.emplace(d.Calendar.Year);
+        AddFigureEights(d, *sun, dates, c);
     }
     return c;
 }

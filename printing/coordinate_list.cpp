@@ -24,6 +24,9 @@ std::string Fixed(int decimals, double value)
 
 std::string Export(int row, Language language) { return TextOf(ExportTexts, row, language); }
 
+// A clock hour as the hour lines are named: "9:00".
+std::string HourLabel(int hour) { return std::to_string(hour) + ":00"; }
+
 std::string DateLineName(const DateLinePoints& line, Language language)
 {
     switch (line.Season) {
@@ -51,6 +54,24 @@ std::string EndText(LineEnd end, Language language)
     return Export(end == LineEnd::DateLine ? ExpEndOnDateLine : ExpEndAtEdge, language);
 }
 
+// Which time the lines show, as the drawing's legend says it.
+std::string TimeNote(const DialDrawing& d, Language language)
+{
+    const DialParameters& dial = d.Dial;
+    const std::string year = std::to_string(d.Calendar.Year);
+    switch (d.Calendar.Time) {
+    case DrawingTime::Apparent: break;
+    case DrawingTime::LocalMean:
+        return FillIn(TextOf(CalendarTexts, CalLegendMeanTime, language), {Fixed(2, dial.Longitude), year});
+    case DrawingTime::Zone:
+        return FillIn(TextOf(CalendarTexts, CalLegendZoneTime, language),
+                      {Fixed(2, dial.Longitude), Fixed(2, dial.ZoneMeridian), year});
+    }
+    return dial.LongCorrection
+               ? FillIn(DrawingText(DrawZoneTime, language), {Fixed(2, dial.Longitude), Fixed(2, dial.ZoneMeridian)})
+               : DrawingText(DrawApparentTime, language);
+}
+
 // The dial, the face, the gnomon and the axes, as the drawing's legend
 // gives them.
 TextList Notes(const DialDrawing& d, Language language)
@@ -63,8 +84,7 @@ TextList Notes(const DialDrawing& d, Language language)
     };
     TextList notes = {
         text(DrawSiteLine, {Fixed(2, dial.Latitude), Fixed(2, pose.Declination), Fixed(2, pose.Inclination)}),
-        dial.LongCorrection ? text(DrawZoneTime, {Fixed(2, dial.Longitude), Fixed(2, dial.ZoneMeridian)})
-                            : DrawingText(DrawApparentTime, language),
+        TimeNote(d, language),
         text(DrawFaceLine, {Fixed(1, d.FaceWidth), Fixed(1, d.FaceHeight), Fixed(1, d.Foot.X), Fixed(1, d.Foot.Y)}),
         text(DrawGnomonLine, {Fixed(1, g.Length)}),
     };
@@ -75,7 +95,11 @@ TextList Notes(const DialDrawing& d, Language language)
     else
         notes.push_back(text(DrawStyleLine, {Fixed(2, std::fabs(g.StyleHeight))}));
     notes.push_back(Export(ExpAxes, language));
-    if (d.HourLines.empty())
+    if (d.Calendar.Time != DrawingTime::Apparent) {
+        const int rows[] = {ExpEightsWhole, ExpEightsDecemberToJune, ExpEightsJuneToDecember};
+        notes.push_back(Export(rows[static_cast<int>(d.Calendar.Analemma)], language));
+    }
+    if (d.HourLines.empty() && d.Analemmas.empty())
         notes.push_back(DrawingText(DrawNoLines, language));
     return notes;
 }
@@ -132,7 +156,7 @@ std::string CalendarLineLabel(const DrawnDateLine& line, Language language)
 
 std::string CoordinateText(double mm) { return Fixed(1, mm); }
 
-CoordinateList BuildCoordinateList(const DialDrawing& d, Language language)
+CoordinateList BuildCoordinateList(const DialDrawing& d, Language language, const SunYear* sun)
 {
     CoordinateList list;
     list.Title = FillIn(Export(ExpListTitle, language), {GeneralText(6 + DialTypeIndex(d.Dial.Type), language)});
@@ -141,7 +165,7 @@ CoordinateList BuildCoordinateList(const DialDrawing& d, Language language)
                     Export(ExpColumnY, language)};
     list.PageNumber = Export(ExpPageNumber, language);
 
-    const DialCoordinates c = DialCoordinatesOf(d);
+    const DialCoordinates c = DialCoordinatesOf(d, sun);
     if (c.HasStylePoint)
         list.Rows.push_back({Export(ExpStylePoint, language),
                              Export(c.StylePointOnFace ? ExpStylePointWhere : ExpStylePointOutside, language),
@@ -152,10 +176,27 @@ CoordinateList BuildCoordinateList(const DialDrawing& d, Language language)
         list.Rows.push_back({name, StartText(line.StartsAt, language), line.Start.X, line.Start.Y});
         list.Rows.push_back({name, EndText(line.EndsAt, language), line.End.X, line.End.Y});
     }
+    for (const FigureEightPoints& eight : c.FigureEights) {
+        const std::string name = FillIn(Export(ExpFigureEight, language), {HourLabel(eight.Hour)});
+        for (const FigureEightPoint& point : eight.Points) {
+            const std::string date = DateLabel(point.Month, point.Day, language);
+            const std::string what =
+                point.DateLine ? FillIn(Export(ExpDateOnDateLine, language),
+                                        {date, DateLineName(c.DateLines[*point.DateLine], language)})
+                               : date;
+            list.Rows.push_back({name, what, point.At.X, point.At.Y});
+        }
+    }
     for (const DateLinePoints& date : c.DateLines) {
         const std::string name = FillIn(Export(ExpDateLine, language), {DateLineName(date, language)});
         for (const DateLineCrossing& crossing : date.Crossings)
             list.Rows.push_back({name, FillIn(Export(ExpOnHourLine, language), {d.HourLines[crossing.HourLine].Label}),
+                                 crossing.At.X, crossing.At.Y});
+        for (const DateLineOnFigureEight& crossing : date.FigureEights)
+            list.Rows.push_back({name,
+                                 FillIn(Export(ExpOnFigureEight, language),
+                                        {HourLabel(c.FigureEights[crossing.FigureEight].Hour),
+                                         DateLabel(crossing.Month, crossing.Day, language)}),
                                  crossing.At.X, crossing.At.Y});
     }
     return list;

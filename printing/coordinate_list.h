@@ -20,11 +20,14 @@ struct CoordinateList {
     std::string Title;
     TextList Notes;  // the dial, the face, the gnomon and the axes, above the table
     std::array<std::string, 4> Columns;
-    std::vector<CoordinateRow> Rows;  // S, both ends of each hour line, the date lines on the hour lines
+    // S, both ends of each hour line, the points of each figure-eight, the
+    // date lines on the hour lines and figure-eights.
+    std::vector<CoordinateRow> Rows;
     std::string PageNumber;           // "Page %1 of %2"
 };
 
-CoordinateList BuildCoordinateList(const DialDrawing& drawing, Language language);
+// `sun` as for DialCoordinatesOf.
+CoordinateList BuildCoordinateList(const DialDrawing& drawing, Language language, const SunYear* sun = nullptr);
 
 // The name of a line of the drawing's calendar: the signs the sun enters on
 // it, or its date.

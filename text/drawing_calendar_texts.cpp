@@ -122,6 +122,11 @@ const LangText CalendarTexts[CalendarTextCount] = {
     {"91", "Datum", "Date"},
     {"92", "Korrektur", "Correction"},
     {"93", "%1%2 min %3 s", "%1%2 min %3 s"},
+    {"94", "Die Zeichnung in Originalgröße braucht %1 Blätter %2. Alle drucken?",
+     "The full-size drawing takes %1 sheets of %2. Print them all?"},
+    {"95", "Drucken", "Print"},
+    {"96", "Abbrechen", "Cancel"},
+    {"97", "Blatt %1 von %2 wird gedruckt...", "Printing sheet %1 of %2..."},
 };
 
 std::string SignName(int sign, Language language)

@@ -39,6 +39,8 @@ enum CalendarTextRow {
     // The correction table.
     CalCardTitle, CalCardPlace, CalCardExplanation, CalCardExplanationSummer, CalCardDate,
     CalCardCorrection, CalCardValue,
+    // The question before a print of many sheets, and its progress.
+    CalManySheetsQuestion, CalPrintSheets, CalPrintCancel, CalPrintProgress,
     CalendarTextCount
 };
 

@@ -35,4 +35,13 @@ const LangText ExportTexts[ExportTextCount] = {
      "Saves the points as a CSV file: UTF-8, comma-separated, decimal point, a header row"},
     {"28", "CSV-Dateien (*.csv)", "CSV files (*.csv)"},
     {"29", "Seite %1 von %2", "Page %1 of %2"},
+    {"30", "Achterschleife %1", "Figure-eight %1"},
+    {"31", "%1 auf der Datumslinie %2", "%1 on the date line %2"},
+    {"32", "auf der Achterschleife %1, %2", "on the figure-eight %1, %2"},
+    {"33", "Achterschleifen: Schatten der Gnomonspitze zur vollen Stunde am 1. und 15. jedes Monats und wo die Datumslinien sie treffen (mit dem Tag, dessen Punkt am nächsten liegt)",
+     "Figure-eights: the shadow of the gnomon's tip at the full hour on the 1st and 15th of each month and where the date lines meet them (with the day whose point lies nearest)"},
+    {"34", "Achterschleifen, nur die Hälfte von der Dezember- zur Juni-Sonnenwende: Schatten der Gnomonspitze zur vollen Stunde am 1. und 15. jedes Monats und wo die Datumslinien sie treffen (mit dem Tag, dessen Punkt am nächsten liegt)",
+     "Figure-eights, only the half from the December to the June solstice: the shadow of the gnomon's tip at the full hour on the 1st and 15th of each month and where the date lines meet them (with the day whose point lies nearest)"},
+    {"35", "Achterschleifen, nur die Hälfte von der Juni- zur Dezember-Sonnenwende: Schatten der Gnomonspitze zur vollen Stunde am 1. und 15. jedes Monats und wo die Datumslinien sie treffen (mit dem Tag, dessen Punkt am nächsten liegt)",
+     "Figure-eights, only the half from the June to the December solstice: the shadow of the gnomon's tip at the full hour on the 1st and 15th of each month and where the date lines meet them (with the day whose point lies nearest)"},
 };

@@ -5,7 +5,7 @@
 
 #include "text/texts.h"
 
-inline constexpr int ExportTextCount = 30;
+inline constexpr int ExportTextCount = 36;
 extern const LangText ExportTexts[ExportTextCount];
 
 enum ExportTextRow {
@@ -13,5 +13,6 @@ enum ExportTextRow {
     ExpListTitle, ExpAxes, ExpColumnLine, ExpColumnPoint, ExpColumnX, ExpColumnY, ExpStylePoint,
     ExpStylePointWhere, ExpStylePointOutside, ExpHourLine, ExpStartAtS, ExpStartNearS, ExpStartAtEdge,
     ExpStartOnDateLine, ExpEndAtEdge, ExpEndOnDateLine, ExpDateLine, ExpOnHourLine, ExpPrint, ExpPrintTip,
-    ExpSaveCsv, ExpSaveCsvTip, ExpCsvFilter, ExpPageNumber
+    ExpSaveCsv, ExpSaveCsvTip, ExpCsvFilter, ExpPageNumber, ExpFigureEight, ExpDateOnDateLine, ExpOnFigureEight,
+    ExpEightsWhole, ExpEightsDecemberToJune, ExpEightsJuneToDecember
 };

@@ -2,6 +2,7 @@
 
 #include "gui/hour_lines/coordinates_window.h"
 #include "gui/hour_lines/sheet_dxf.h"
+#include "gui/hour_lines/sheet_print_job.h"
 #include "gui/printing/qt_print_canvas.h"
 #include "gui/shared/controls.h"
 #include "gui/shared/messages.h"
@@ -388,8 +389,7 @@ void DialDrawingWindow::PrintClick()
 {
     // The printed sheets carry a scale bar each instead of the legend's.
     const DialSheet sheet = BuildDialSheet(drawing_, false);
-    const double overlap = Options().PrintOverlap;
-    PrintWithDialog(this, [&sheet, overlap](PrintCanvas& canvas) { PrintSheetTiled(canvas, sheet, overlap); });
+    PrintSheetWithDialog(this, sheet, Options().PrintOverlap);
 }
 
 void DialDrawingWindow::EotCardClick()

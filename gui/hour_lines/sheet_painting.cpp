@@ -52,9 +52,17 @@ void PaintSheet(QPainter& painter, const DialSheet& sheet, double minPenWidth)
     painter.restore();
 }
 
-void DrawSheetOnCanvas(PrintCanvas& canvas, const DialSheet& sheet, double left, double top, bool withLegend)
+void DrawSheetOnCanvas(PrintCanvas& canvas, const DialSheet& sheet, double left, double top, bool withLegend,
+                       const QRectF& only)
 {
+    // Beyond the widest pen and a glyph's overhang, mm.
+    constexpr double Reach = 2.0;
+    const auto away = [&only](const QRectF& bounds) {
+        return !only.isNull() && !only.intersects(bounds.adjusted(-Reach, -Reach, Reach, Reach));
+    };
     for (const SheetStroke& stroke : sheet.Strokes) {
+        if (away(QPolygonF(QList<QPointF>(stroke.Points.begin(), stroke.Points.end())).boundingRect()))
+            continue;
         const PenStyle style = StyleOf(stroke.Pen);
         canvas.SetLine(style.Width * 10, style.Dash, InkOf(stroke.Pen));
         std::vector<PagePoint> points;
@@ -65,7 +73,8 @@ void DrawSheetOnCanvas(PrintCanvas& canvas, const DialSheet& sheet, double left,
     }
     canvas.SetBrushClear();
     for (const SheetText& text : sheet.Texts) {
-        if (text.InLegend && !withLegend)
+        if ((text.InLegend && !withLegend) ||
+            away(QRectF(text.TopLeft, QSizeF(SheetTextWidth(text.Text, text.Height, text.Bold), text.Height))))
             continue;
         canvas.SetFont(SheetFontFamily, text.Bold, false, static_cast<int>(std::lround(text.Height * 10)));
         canvas.SetTextColour(InkOf(text.Pen));

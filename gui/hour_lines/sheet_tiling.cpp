@@ -1,7 +1,8 @@
 // The dial sheet printed at full size over as many printed sheets as the
-// face needs, each with crop marks, its number and a 100 mm scale bar; the
-// legend with a map of the sheets where a sheet has room for it, else on a
-// sheet of its own; alignment crosses where the sheets overlap.
+// face needs, each with crop marks, its number and a 100 mm scale bar; none
+// for a part of the face with nothing on it but its edge; the legend with a
+// map of the printed sheets where a sheet has room for it, else on a sheet
+// of its own; alignment crosses where the sheets overlap.
 #include "gui/hour_lines/dial_sheet.h"
 
 #include "gui/hour_lines/sheet_style.h"
@@ -92,16 +93,18 @@ PrintedLegend LayOutLegend(const DialSheet& sheet, const SheetTiling& t, double 
     y += LegendText * 0.5;
     add(Cal(CalAssemblyMap), false);
 
-    // The tiles in their places, numbered as printed.
+    // The printed tiles in their places, numbered as printed.
     const double cellWidth = std::min(MapCell, MapWidth / t.Columns);
     const double cellHeight = cellWidth * t.Height / t.Width;
     const double numberHeight = std::min(LegendText, cellHeight * 0.6);
     for (int row = 0; row < t.Rows; ++row)
         for (int column = 0; column < t.Columns; ++column) {
+            if (!t.IsPrinted(row, column))
+                continue;
             const QRectF cell(column * cellWidth, y + row * cellHeight, cellWidth, cellHeight);
             legend.Strokes.push_back(
                 {SheetPen::Tick, {cell.topLeft(), cell.topRight(), cell.bottomRight(), cell.bottomLeft(), cell.topLeft()}});
-            const QString number = QString::number(row * t.Columns + column + 1);
+            const QString number = QString::number(t.SheetOf(row, column));
             legend.Texts.push_back({cell.center() - QPointF(SheetTextWidth(number, numberHeight, false) / 2,
                                                             numberHeight / 2),
                                     numberHeight, false, number, SheetPen::Marker, true});
@@ -122,14 +125,20 @@ QRectF OwnPart(const SheetTiling& t, int row, int column)
 }
 
 // Tries the room below and beside the face on the tiles of the last row and
-// the last column, the corner first.
+// the last column, the corner first; on the tiles printed anyway before
+// the others, which the legend adds to the print.
 void PlaceLegend(const DialSheet& sheet, SheetTiling& t)
 {
-    std::vector<std::pair<int, int>> tiles;
+    std::vector<std::pair<int, int>> edge;
     for (int column = t.Columns - 1; column >= 0; --column)
-        tiles.emplace_back(t.Rows - 1, column);
+        edge.emplace_back(t.Rows - 1, column);
     for (int row = t.Rows - 2; row >= 0; --row)
-        tiles.emplace_back(row, t.Columns - 1);
+        edge.emplace_back(row, t.Columns - 1);
+    std::vector<std::pair<int, int>> tiles;
+    for (const bool printed : {true, false})
+        for (const auto& [row, column] : edge)
+            if (t.IsPrinted(row, column) == printed)
+                tiles.emplace_back(row, column);
     for (const auto& [row, column] : tiles) {
         const QRectF own = OwnPart(t, row, column);
         const QRectF rooms[] = {
@@ -144,6 +153,7 @@ void PlaceLegend(const DialSheet& sheet, SheetTiling& t)
                 t.LegendOwnSheet = false;
                 t.LegendRow = row;
                 t.LegendColumn = column;
+                t.Printed[row * t.Columns + column] = true;
                 t.LegendAt = room.topLeft();
                 t.LegendWidth = room.width();
                 t.LegendSize = legend.Size;
@@ -158,6 +168,85 @@ void PlaceLegend(const DialSheet& sheet, SheetTiling& t)
     t.LegendSize = legend.Size;
     t.LegendScale = std::min(1.0, (t.Height / 10.0 - 2 * EdgePad) / std::max(legend.Size.height(), 1.0));
 }
+
+// A line or label that only touches a tile (mm) is no part of it.
+constexpr double Touch = 0.01;
+
+// The first and last of `count` intervals [origin + k step, origin + k step
+// + size] that [from, to] reaches into; first > last when none.
+std::pair<int, int> Reached(double from, double to, double origin, double step, double size, int count)
+{
+    const int first = static_cast<int>(std::floor((from + Touch - origin - size) / step)) + 1;
+    const int last = static_cast<int>(std::ceil((to - Touch - origin) / step)) - 1;
+    return {std::max(first, 0), std::min(last, count - 1)};
+}
+
+// Marks the tiles the dial's lines and labels fall on; the face's edge and
+// the legend's texts, which the tiles do not carry, do not count.
+class TileMarker {
+public:
+    explicit TileMarker(SheetTiling& t)
+        : t_(t), width_(t.Width / 10.0), height_(t.Height / 10.0), stepX_(width_ - t.Overlap),
+          stepY_(height_ - t.Overlap)
+    {
+        t_.Printed.assign(static_cast<std::size_t>(t.Rows) * t.Columns, false);
+    }
+
+    void Mark(const DialSheet& sheet)
+    {
+        for (const SheetStroke& stroke : sheet.Strokes)
+            if (stroke.Pen != SheetPen::Face)
+                for (std::size_t i = 1; i < stroke.Points.size(); ++i)
+                    Segment(stroke.Points[i - 1], stroke.Points[i]);
+        for (const SheetText& text : sheet.Texts)
+            if (!text.InLegend)
+                Box(QRectF(text.TopLeft, QSizeF(SheetTextWidth(text.Text, text.Height, text.Bold), text.Height)));
+    }
+
+private:
+    std::pair<int, int> Columns(double from, double to) const
+    {
+        return Reached(from, to, t_.Covered.left(), stepX_, width_, t_.Columns);
+    }
+    std::pair<int, int> Rows(double from, double to) const
+    {
+        return Reached(from, to, t_.Covered.top(), stepY_, height_, t_.Rows);
+    }
+
+    void Segment(QPointF a, QPointF b)
+    {
+        const auto [first, last] = Columns(std::min(a.x(), b.x()), std::max(a.x(), b.x()));
+        const double dx = b.x() - a.x(), dy = b.y() - a.y();
+        for (int column = first; column <= last; ++column) {
+            // The part of the segment within the column's strip.
+            double t0 = 0, t1 = 1;
+            if (dx != 0) {
+                const double left = t_.Covered.left() + column * stepX_;
+                const double u0 = (left - a.x()) / dx, u1 = (left + width_ - a.x()) / dx;
+                t0 = std::max(t0, std::min(u0, u1));
+                t1 = std::min(t1, std::max(u0, u1));
+            }
+            if (t0 > t1)
+                continue;
+            const double y0 = a.y() + t0 * dy, y1 = a.y() + t1 * dy;
+            const auto [top, bottom] = Rows(std::min(y0, y1), std::max(y0, y1));
+            for (int row = top; row <= bottom; ++row)
+                t_.Printed[row * t_.Columns + column] = true;
+        }
+    }
+
+    void Box(const QRectF& box)
+    {
+        const auto [first, last] = Columns(box.left(), box.right());
+        const auto [top, bottom] = Rows(box.top(), box.bottom());
+        for (int row = top; row <= bottom; ++row)
+            for (int column = first; column <= last; ++column)
+                t_.Printed[row * t_.Columns + column] = true;
+    }
+
+    SheetTiling& t_;
+    double width_, height_, stepX_, stepY_;
+};
 
 // Alignment crosses at the middle of each strip that two sheets share, two
 // along each shared edge of a pair; mm on the dial sheet.
@@ -238,6 +327,14 @@ void DrawSheetFrame(PrintCanvas& canvas, const SheetTiling& t, const QString& nu
 
 } // namespace
 
+int SheetTiling::SheetOf(int row, int column) const
+{
+    if (!IsPrinted(row, column))
+        return 0;
+    const auto tile = Printed.begin() + row * Columns + column;
+    return static_cast<int>(std::count(Printed.begin(), tile, true)) + 1;
+}
+
 QRectF SheetTiling::Tile(int row, int column) const
 {
     return QRectF(Covered.left() + column * (Width / 10.0 - Overlap), Covered.top() + row * (Height / 10.0 - Overlap),
@@ -259,11 +356,18 @@ SheetTiling TileSheet(const DialSheet& sheet, int pageWidth, int pageHeight, dou
     t.Columns = count(t.Covered.width(), t.Width);
     t.Rows = count(t.Covered.height(), t.Height);
     t.LegendScale = 1;
+    TileMarker(t).Mark(sheet);
     PlaceLegend(sheet, t);
+    t.PrintedTiles = static_cast<int>(std::count(t.Printed.begin(), t.Printed.end(), true));
     return t;
 }
 
-void PrintSheetTiled(PrintCanvas& canvas, const DialSheet& sheet, double overlap)
+int SheetCount(const DialSheet& sheet, int pageWidth, int pageHeight, double overlap)
+{
+    return TileSheet(sheet, pageWidth, pageHeight, overlap).Sheets();
+}
+
+bool PrintSheetTiled(PrintCanvas& canvas, const DialSheet& sheet, double overlap, const SheetProgress& progress)
 {
     const SheetTiling t = TileSheet(sheet, canvas.PageWidth(), canvas.PageHeight(), overlap);
     const int total = t.Sheets();
@@ -271,16 +375,22 @@ void PrintSheetTiled(PrintCanvas& canvas, const DialSheet& sheet, double overlap
     const PrintedLegend legend = LayOutLegend(sheet, t, t.LegendWidth);
     const std::vector<QPointF> marks = AlignmentMarks(t);
     const double arm = std::clamp(t.Overlap * 0.3, 1.0, 4.0);
-    int number = 0;
+    int done = 0;
+    const auto sheetDone = [&] {
+        ++done;
+        return !progress || progress(done, total);
+    };
     for (int row = 0; row < t.Rows; ++row)
         for (int column = 0; column < t.Columns; ++column) {
-            if (number++ > 0)
+            if (!t.IsPrinted(row, column))
+                continue;
+            if (done > 0)
                 canvas.NewPage();
             const QRectF tile = t.Tile(row, column);
             // Page units of the dial sheet's origin on this printed sheet.
             const double left = t.Left - tile.left() * 10, top = t.Top - tile.top() * 10;
             canvas.SetClip(t.Left, t.Top, right, bottom);
-            DrawSheetOnCanvas(canvas, sheet, left, top, false);
+            DrawSheetOnCanvas(canvas, sheet, left, top, false, tile);
             for (const QPointF& mark : marks)
                 if (tile.contains(mark))
                     DrawAlignmentMark(canvas, mark, arm, left, top);
@@ -288,11 +398,18 @@ void PrintSheetTiled(PrintCanvas& canvas, const DialSheet& sheet, double overlap
             if (!t.LegendOwnSheet && row == t.LegendRow && column == t.LegendColumn)
                 DrawLegend(canvas, legend, left + t.LegendAt.x() * 10, top + t.LegendAt.y() * 10, 1);
             DrawSheetFrame(canvas, t,
-                           Tr(DrawSheetNumber).arg(number).arg(total).arg(row + 1).arg(column + 1), true);
+                           Tr(DrawSheetNumber).arg(t.SheetOf(row, column)).arg(total).arg(row + 1).arg(column + 1),
+                           true);
+            if (!sheetDone())
+                return false;
         }
     if (t.LegendOwnSheet) {
-        canvas.NewPage();
+        if (done > 0)
+            canvas.NewPage();
         DrawLegend(canvas, legend, t.Left + EdgePad * 10, t.Top + EdgePad * 10, t.LegendScale);
         DrawSheetFrame(canvas, t, Cal(CalLegendSheetNumber).arg(total).arg(total), false);
+        if (!sheetDone())
+            return false;
     }
+    return true;
 }

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPushButton>
 
 namespace {
 
@@ -20,6 +21,25 @@ void ShowMessageBox(const std::string& text, const std::string& caption, MsgIcon
                     QString::fromStdString(DisplayLineBreaks(text)), QMessageBox::Ok,
                     QApplication::activeWindow());
     box.exec();
+}
+
+bool AskWithMessageBox(const Question& question)
+{
+    QMessageBox box(QMessageBox::Question, QString::fromStdString(question.Caption),
+                    QString::fromStdString(DisplayLineBreaks(question.Text)), QMessageBox::NoButton,
+                    QApplication::activeWindow());
+    QPushButton* yes = box.addButton(QString::fromStdString(question.Yes), QMessageBox::AcceptRole);
+    QPushButton* no = box.addButton(QString::fromStdString(question.No), QMessageBox::RejectRole);
+    box.setDefaultButton(yes);
+    box.setEscapeButton(no);
+    box.exec();
+    return box.clickedButton() == yes;
+}
+
+QuestionDisplay& CurrentQuestion()
+{
+    static QuestionDisplay question = AskWithMessageBox;
+    return question;
 }
 
 MessageDisplay& CurrentDisplay()
@@ -39,6 +59,15 @@ MessageDisplay SetMessageDisplay(MessageDisplay display)
 {
     MessageDisplay previous = CurrentDisplay();
     CurrentDisplay() = display ? std::move(display) : MessageDisplay(ShowMessageBox);
+    return previous;
+}
+
+bool AskYesNo(const Question& question) { return CurrentQuestion()(question); }
+
+QuestionDisplay SetQuestionDisplay(QuestionDisplay display)
+{
+    QuestionDisplay previous = CurrentQuestion();
+    CurrentQuestion() = display ? std::move(display) : QuestionDisplay(AskWithMessageBox);
     return previous;
 }
 

@@ -142,6 +142,98 @@ TEST(CoordinateList, ParallelStyleHasNoPointS)
               list.Notes.end());
 }
 
+// The window showed only S in mean and zone time and said that the sun
+// reaches the face at none of the table's hours.
+TEST(CoordinateList, MeanAndZoneTimeListTheFigureEightsAndWhereTheDateLinesMeetThem)
+{
+    struct Clock {
+        DrawingTime Time;
+        const char* English;
+        const char* German;
+    };
+    const Clock clocks[] = {
+        {DrawingTime::LocalMean,
+         "Hour lines in local mean time (longitude -9.59°): figure-eights with the equation of time of 2026",
+         "Stundenlinien in mittlerer Ortszeit (geogr. Länge -9.59°): Achterschleifen mit der Zeitgleichung von 2026"},
+        {DrawingTime::Zone,
+         "Hour lines in zone time: longitude -9.59°, zone meridian -15.00°, figure-eights with the equation of time "
+         "of 2026",
+         "Stundenlinien in Zonenzeit: geogr. Länge -9.59°, Zonenmeridian -15.00°, Achterschleifen mit der "
+         "Zeitgleichung von 2026"},
+    };
+    for (const Clock& clock : clocks) {
+        DialParameters dial = MakeDialParameters(DefaultDialData(), DefaultDialType, DefaultStartHour, DefaultEndHour);
+        DrawingOptions options;
+        options.FaceWidth = 600;
+        options.FaceHeight = 600;
+        options.Calendar.Time = clock.Time;
+        options.Calendar.Year = 2026;
+        const DialDrawing drawing = BuildDialDrawing(dial, options);
+        const DialCoordinates c = DialCoordinatesOf(drawing);
+        ASSERT_FALSE(c.FigureEights.empty());
+        std::size_t points = 0, meetings = 0;
+        for (const FigureEightPoints& eight : c.FigureEights)
+            points += eight.Points.size();
+        for (const DateLinePoints& date : c.DateLines)
+            meetings += date.FigureEights.size();
+        ASSERT_GT(meetings, 0u);
+
+        for (const Language language : {Language::English, Language::German}) {
+            const bool german = language == Language::German;
+            SCOPED_TRACE(german ? "German" : "English");
+            const CoordinateList list = BuildCoordinateList(drawing, language);
+            EXPECT_NE(std::find(list.Notes.begin(), list.Notes.end(), german ? clock.German : clock.English),
+                      list.Notes.end());
+            for (const std::string& note : list.Notes) {
+                EXPECT_EQ(note.find(german ? "zu keiner Stunde" : "at none of"), std::string::npos) << note;
+                EXPECT_EQ(note.find(german ? "wahrer Ortszeit" : "apparent time"), std::string::npos) << note;
+            }
+            ASSERT_EQ(list.Rows.size(), 1 + points + meetings);
+            EXPECT_EQ(list.Rows[0].Line, german ? "Polstabpunkt S" : "Style point S");
+
+            std::size_t r = 1;
+            for (const FigureEightPoints& eight : c.FigureEights)
+                for (const FigureEightPoint& point : eight.Points) {
+                    const CoordinateRow& row = list.Rows[r++];
+                    EXPECT_EQ(row.Line, (german ? "Achterschleife " : "Figure-eight ") + std::to_string(eight.Hour) + ":00");
+                    EXPECT_EQ(row.X, point.At.X);
+                    EXPECT_EQ(row.Y, point.At.Y);
+                }
+            for (const DateLinePoints& date : c.DateLines)
+                for (const DateLineOnFigureEight& meeting : date.FigureEights) {
+                    const CoordinateRow& row = list.Rows[r++];
+                    EXPECT_EQ(row.Line.rfind(german ? "Datumslinie " : "Date line ", 0), 0u) << row.Line;
+                    EXPECT_EQ(row.X, meeting.At.X);
+                    EXPECT_EQ(row.Y, meeting.At.Y);
+                }
+            // A day of a month, the equinox line on a figure-eight and the
+            // figure-eight on the line, each with its date.
+            const auto has = [&](const std::string& line, const std::string& point) {
+                return std::any_of(list.Rows.begin(), list.Rows.end(),
+                                   [&](const CoordinateRow& row) { return row.Line == line && row.Point == point; });
+            };
+            EXPECT_TRUE(has(german ? "Achterschleife 9:00" : "Figure-eight 9:00", german ? "15.1." : "Jan 15"));
+            EXPECT_TRUE(has(german ? "Achterschleife 9:00" : "Figure-eight 9:00",
+                            german ? "20.3. auf der Datumslinie 20.3./23.9." : "Mar 20 on the date line Mar 20/Sep 23"));
+            EXPECT_TRUE(has(german ? "Datumslinie 20.3./23.9." : "Date line Mar 20/Sep 23",
+                            german ? "auf der Achterschleife 9:00, 20.3." : "on the figure-eight 9:00, Mar 20"));
+
+            // Saved and printed whole.
+            EXPECT_EQ(SplitCsvLines(CoordinateCsv(list)).size(), list.Rows.size() + 1);
+            RecordingCanvas canvas;
+            PrintCoordinateList(canvas, list);
+            std::vector<std::string> printed;
+            for (const CanvasOp& op : canvas.OpsOf(CanvasOpKind::TextOut))
+                if (op.X1 > CoordinateMargin && op.Text != list.Columns[1] &&
+                    std::any_of(list.Rows.begin(), list.Rows.end(), [&](const CoordinateRow& row) { return row.Point == op.Text; }))
+                    printed.push_back(op.Text);
+            ASSERT_EQ(printed.size(), list.Rows.size());
+            for (std::size_t i = 0; i < printed.size(); ++i)
+                EXPECT_EQ(printed[i], list.Rows[i].Point);
+        }
+    }
+}
+
 TEST(CoordinateList, CoordinateTexts)
 {
     const std::pair<double, const char*> cases[] = {

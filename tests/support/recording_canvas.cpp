@@ -113,6 +113,13 @@ void RecordingCanvas::LineTo(int x, int y)
     penY_ = y;
 }
 
+void RecordingCanvas::SetClip(int x1, int y1, int x2, int y2)
+{
+    ops_.push_back(MakeOp(CanvasOpKind::SetClip, page_, x1, y1, x2, y2));
+}
+
+void RecordingCanvas::ClearClip() { ops_.push_back(MakeOp(CanvasOpKind::ClearClip, page_)); }
+
 void RecordingCanvas::NewPage()
 {
     ops_.push_back(MakeOp(CanvasOpKind::NewPage, page_));

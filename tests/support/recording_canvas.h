@@ -12,14 +12,15 @@
 #include "printing/canvas.h"
 
 enum class CanvasOpKind {
-    SetFont, SetBrushClear, SetPenBlack, TextOut, Rectangle, MoveTo, LineTo, NewPage, EndJob, SetLine, SetTextColour
+    SetFont, SetBrushClear, SetPenBlack, TextOut, Rectangle, MoveTo, LineTo, NewPage, EndJob, SetLine, SetTextColour,
+    SetClip, ClearClip
 };
 
 struct CanvasOp {
     CanvasOpKind Kind = CanvasOpKind::TextOut;
     int Page = 0;     // 0 for the first sheet
-    // TextOut, MoveTo: (X1, Y1). Rectangle: both corners. LineTo: from the
-    // current point (X1, Y1) to (X2, Y2).
+    // TextOut, MoveTo: (X1, Y1). Rectangle, SetClip: both corners. LineTo:
+    // from the current point (X1, Y1) to (X2, Y2).
     int X1 = 0, Y1 = 0, X2 = 0, Y2 = 0;
     std::string Text;  // TextOut: the text; SetFont: the family
     bool Bold = false, FixedPitch = false;
@@ -49,6 +50,8 @@ public:
     void Rectangle(int x1, int y1, int x2, int y2) override;
     void MoveTo(int x, int y) override;
     void LineTo(int x, int y) override;
+    void SetClip(int x1, int y1, int x2, int y2) override;
+    void ClearClip() override;
     void NewPage() override;
     void EndJob() override;
     int PageWidth() const override { return pageWidth_; }

@@ -1,6 +1,6 @@
 // A fresh main window per test, started as the program starts it, with the
-// message boxes recorded instead of shown and the question about unsaved
-// changes answered by the test.
+// message boxes recorded instead of shown and the questions (about unsaved
+// changes, and with Yes and No) answered by the test.
 #pragma once
 
 #include "gui/documents/save_question.h"
@@ -35,6 +35,10 @@ protected:
             saveQuestions.push_back(text);
             return saveAnswer;
         });
+        previousYesNo_ = SetQuestionDisplay([this](const Question& question) {
+            questions.push_back(question);
+            return yesNoAnswer;
+        });
         form = std::make_unique<TForm1>();
         form->show();
         QApplication::processEvents();
@@ -47,6 +51,7 @@ protected:
         form.reset();
         SetMessageDisplay(previousDisplay_);
         SetSaveQuestion(previousQuestion_);
+        SetQuestionDisplay(previousYesNo_);
         SetCurrentLanguage(Language::English);
     }
 
@@ -80,8 +85,12 @@ protected:
     // The question about unsaved changes: what it asked, and the answer.
     std::vector<std::string> saveQuestions;
     SaveAnswer saveAnswer = SaveAnswer::Discard;
+    // The questions with Yes and No: what they asked, and the answer.
+    std::vector<Question> questions;
+    bool yesNoAnswer = false;
 
 private:
     MessageDisplay previousDisplay_;
     SaveQuestion previousQuestion_;
+    QuestionDisplay previousYesNo_;
 };

@@ -297,6 +297,25 @@ TEST_F(DrawingExportTest, CoordinatesWindowListsThePointsAndFollowsThePageAndThe
     EXPECT_TRUE(window.isVisible());
 }
 
+// In mean time the window showed S alone and said the sun reached the face
+// at none of the table's hours.
+TEST_F(DrawingExportTest, CoordinatesWindowListsTheFigureEightsOfMeanTime)
+{
+    DialDrawingWindow& drawing = OpenDrawing();
+    CoordinatesWindow& window = OpenCoordinates();
+    Choice("DrawTimeMode")->setCurrentIndex(1);  // local mean time
+    ASSERT_FALSE(drawing.Drawing().Analemmas.empty());
+    EXPECT_FALSE(Label("CoordNotes")->text().contains("none of the table's hours"));
+    EXPECT_TRUE(Label("CoordNotes")->text().contains("local mean time"));
+    const CoordinateList list = BuildCoordinateList(drawing.Drawing(), Language::English);
+    ASSERT_EQ(Find<QTableWidget>("CoordTable")->rowCount(), static_cast<int>(list.Rows.size()));
+    EXPECT_GT(Find<QTableWidget>("CoordTable")->rowCount(), 100);
+    int noonPoints = 0;
+    for (int r = 0; r < Find<QTableWidget>("CoordTable")->rowCount(); ++r)
+        noonPoints += window.Table->item(r, 0)->text() == "Figure-eight 12:00";
+    EXPECT_GT(noonPoints, 12) << "the noon figure-eight on the 1st and 15th of the months";
+}
+
 TEST_F(DrawingExportTest, CoordinatesAreSavedAsCsv)
 {
     OpenDrawing();

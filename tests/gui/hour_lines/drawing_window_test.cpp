@@ -3,6 +3,8 @@
 // and saves, measured on the PDF and SVG files themselves.
 #include "tests/gui/hour_lines/drawing_fixture.h"
 
+#include "gui/hour_lines/sheet_print_job.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -27,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -473,7 +476,6 @@ TEST_P(DrawingPrintTest, PrintsAtFullSizeOverJoinableSheets)
     window.SetOptions(options);
 
     const QString pdf = Path(QString(paper.Name) + ".pdf");
-    int printable[2] = {0, 0};
     SetPrinterDialogRunner([&](QWidget*, QPrinter& printer) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(pdf);
@@ -481,18 +483,40 @@ TEST_P(DrawingPrintTest, PrintsAtFullSizeOverJoinableSheets)
         printer.setPageOrientation(paper.Orientation);
         printer.setPageMargins(QMarginsF(paper.Margin, paper.Margin, paper.Margin, paper.Margin),
                                QPageLayout::Millimeter);
-        const QRectF area = printer.pageLayout().paintRect(QPageLayout::Millimeter);
-        printable[0] = static_cast<int>(std::floor(area.width() * 10));
-        printable[1] = static_cast<int>(std::floor(area.height() * 10));
         return true;
     });
     Button("DrawPrint")->click();
     ASSERT_TRUE(QFile::exists(pdf));
     EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(questions.empty());
+
+    // The paper lies the way that needs fewer sheets, and lies back as
+    // chosen for the prints that follow.
+    const DialSheet printed = BuildDialSheet(window.Drawing(), false);
+    const QPageLayout layout = CurrentPrinter().pageLayout();
+    EXPECT_EQ(layout.orientation(), paper.Orientation);
+    const PdfInfo pages = ReadPdfInfo(pdf);
+    const QPageLayout::Orientation lay =
+        pages.Width > pages.Height ? QPageLayout::Landscape : QPageLayout::Portrait;
+    const QPageLayout::Orientation other = lay == QPageLayout::Portrait ? QPageLayout::Landscape : QPageLayout::Portrait;
+    const auto printableArea = [&layout](QPageLayout::Orientation orientation) {
+        QPageLayout turned = layout;
+        turned.setOrientation(orientation);
+        const QRectF area = turned.paintRect(QPageLayout::Millimeter);
+        return std::array{static_cast<int>(std::floor(area.width() * 10)),
+                          static_cast<int>(std::floor(area.height() * 10))};
+    };
+    const auto printable = printableArea(lay);
+    const auto turned = printableArea(other);
+    const int sheetsTurned = TileSheet(printed, turned[0], turned[1]).Sheets();
+    if (lay == paper.Orientation) {
+        EXPECT_LE(TileSheet(printed, printable[0], printable[1]).Sheets(), sheetsTurned);
+    } else {
+        EXPECT_LT(TileSheet(printed, printable[0], printable[1]).Sheets(), sheetsTurned);
+    }
 
     // As few sheets as cover the face with the rim of its outline; the
     // legend goes where the face leaves room, or on one sheet more.
-    const DialSheet printed = BuildDialSheet(window.Drawing(), false);
     const SheetTiling tiling = TileSheet(printed, printable[0], printable[1]);
     EXPECT_TRUE(tiling.Covered.contains(printed.Face.adjusted(-0.5, -0.5, 0.5, 0.5)));
     EXPECT_LT(tiling.Covered.width(), printed.Face.width() + 10);
@@ -508,11 +532,17 @@ TEST_P(DrawingPrintTest, PrintsAtFullSizeOverJoinableSheets)
     }
     ExpectLegendWholeOnOneSheetAndNoEmptySheet(pdf, printed, tiling, paper.Margin);
 
-    // Joined at their cut lines, the sheets of the first row give the face
-    // its width.
+    // Joined at their cut lines, the sheets of a row give the face its
+    // width.
     {
-        const std::vector<double> left = VerticalLines(RenderPage(pdf, 1, Path("first")), 500);
-        const std::vector<double> right = VerticalLines(RenderPage(pdf, tiling.Columns, Path("last")), 500);
+        int row = 0;
+        while (row < tiling.Rows && !(tiling.IsPrinted(row, 0) && tiling.IsPrinted(row, tiling.Columns - 1)))
+            ++row;
+        ASSERT_LT(row, tiling.Rows) << "a row printed from edge to edge";
+        const std::vector<double> left =
+            VerticalLines(RenderPage(pdf, tiling.SheetOf(row, 0), Path("first")), 500);
+        const std::vector<double> right =
+            VerticalLines(RenderPage(pdf, tiling.SheetOf(row, tiling.Columns - 1), Path("last")), 500);
         ASSERT_FALSE(left.empty());
         ASSERT_FALSE(right.empty());
         const double joined = ((tiling.Columns - 1) * tiling.Width + right.back() - left.front()) / 10.0;
@@ -526,7 +556,7 @@ TEST_P(DrawingPrintTest, PrintsAtFullSizeOverJoinableSheets)
         const std::vector<double> bars = ScaleBarLengths(image);
         ASSERT_EQ(bars.size(), 1u);
         EXPECT_NEAR(bars[0], 100.0, 0.5);
-        if (page == 1) {
+        if (page == 1 && tiling.IsPrinted(0, 0) && tiling.Columns > 1) {
             // The drawing stops at the cut line: the margin beside it is blank
             // although the face runs on to the next sheet.
             const int margin = static_cast<int>(std::lround(paper.Margin * 10));
@@ -557,6 +587,46 @@ INSTANTIATE_TEST_SUITE_P(Papers, DrawingPrintTest,
                                            PaperCase{"a4_wall", QPageSize::A4, QPageLayout::Portrait, 10, 600, 450,
                                                      8}),
                          [](const ::testing::TestParamInfo<PaperCase>& info) { return std::string(info.param.Name); });
+
+// A wall of several metres takes hundreds of sheets: the print asks first,
+// with the count, and answered No prints nothing.
+TEST_F(DrawingWindowTest, PrintOfManySheetsAsksFirst)
+{
+    DialDrawingWindow& window = OpenDrawing();
+    DrawingOptions options = window.Options();
+    options.FaceWidth = 3000;
+    options.FaceHeight = 2000;
+    window.SetOptions(options);
+    const QString pdf = Path("wall.pdf");
+    SetPrinterDialogRunner([&](QWidget*, QPrinter& printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(pdf);
+        printer.setPageSize(QPageSize(QPageSize::A4));
+        printer.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
+        return true;
+    });
+    yesNoAnswer = false;
+    Button("DrawPrint")->click();
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_TRUE(messages.empty());
+    ASSERT_EQ(questions.size(), 1u);
+
+    // The count of the paper laid the way that needs fewer sheets.
+    int sheets = 1 << 30;
+    for (const QPageLayout::Orientation orientation : {QPageLayout::Portrait, QPageLayout::Landscape}) {
+        QPageLayout layout = CurrentPrinter().pageLayout();
+        layout.setOrientation(orientation);
+        const QRectF area = layout.paintRect(QPageLayout::Millimeter);
+        sheets = std::min(sheets, SheetCount(BuildDialSheet(window.Drawing(), false),
+                                             static_cast<int>(std::floor(area.width() * 10)),
+                                             static_cast<int>(std::floor(area.height() * 10))));
+    }
+    ASSERT_GT(sheets, ManySheets);
+    EXPECT_EQ(questions[0].Text,
+              "The full-size drawing takes " + std::to_string(sheets) + " sheets of A4. Print them all?");
+    EXPECT_EQ(questions[0].Yes, "Print");
+    EXPECT_EQ(questions[0].No, "Cancel");
+}
 
 TEST_F(DrawingWindowTest, CancelledPrintDialogPrintsNothing)
 {
