@@ -152,7 +152,7 @@ TEST_F(TablePartsTest, AMethodTheWindowDoesNotKnowKeepsTheBoard)
     ASSERT_TRUE(form->Documents->Open(path));
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "The document gives \"plumbLine\" for \"Method\"; possible is board, rod, "
-                                "firstOrLastLight. The start value board stays.");
+                                "firstOrLastLight, equalShadows. The start value board stays.");
     const WallMeasureWindow& window = *form->TabM4->MeasureWindow;
     EXPECT_EQ(window.MeasMethod->currentIndex(), static_cast<int>(ShadowMethod::Board));
     EXPECT_EQ(window.MeasRodLength->text(), "90") << "the other values are taken";
