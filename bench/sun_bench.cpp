@@ -1,5 +1,6 @@
 // Speed of the sun for a dial drawing: the hour curves (analemmas) of every
-// clock hour need the sun on every day of the year.
+// clock hour need the sun on every day of the year; and of the wall
+// measurement, with and without the search for a hint.
 #include "sun/sun_position.h"
 #include "sun/sun_year.h"
 #include "sun/wall_declination.h"
@@ -57,15 +58,55 @@ void BM_SunAtFull(benchmark::State& state)
         benchmark::DoNotOptimize(SunAt(*moment));
 }
 
-// A wall measured from 12 board readings.
+// A wall measured from 12 board readings that agree.
 void BM_MeasureWall(benchmark::State& state)
 {
     ShadowSurvey survey;
     survey.Latitude = 48.14;
     survey.Longitude = -11.58;
     survey.UtcOffset = 2;
-    for (int hour = 8; hour < 20; ++hour)
-        survey.Readings.push_back({"2026-07-10", std::to_string(hour) + ":00", 10});
+    for (int hour = 8; hour < 20; ++hour) {
+        const auto moment = MomentFromClock({2026, 7, 10}, {hour, 0, 0}, 2);
+        const double azimuth = SunSeenFrom(SunAt(*moment), survey.Latitude, survey.Longitude).Azimuth;
+        survey.Readings.push_back({"2026-07-10", std::to_string(hour) + ":00", azimuth + 20});
+    }
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MeasureWall(survey));
+}
+
+// Twelve board readings of a wall made in summer time and typed with the
+// winter offset: they disagree, and the hint tries 30 other readings of the
+// clock and the dates. Run on every edit of the window's table.
+void BM_MeasureWallLookingForAHint(benchmark::State& state)
+{
+    ShadowSurvey survey;
+    survey.Latitude = 48.14;
+    survey.Longitude = -11.58;
+    survey.UtcOffset = 1;
+    for (int hour = 8; hour < 20; ++hour) {
+        const auto moment = MomentFromClock({2026, 7, 10}, {hour, 0, 0}, 2);
+        const double azimuth = SunSeenFrom(SunAt(*moment), survey.Latitude, survey.Longitude).Azimuth;
+        survey.Readings.push_back({"2026-07-10", std::to_string(hour) + ":00", azimuth + 20});
+    }
+    bool hinted = false;
+    for (auto _ : state) {
+        const WallMeasurement m = MeasureWall(survey);
+        hinted = m.Hint.has_value();
+        benchmark::DoNotOptimize(m);
+    }
+    state.counters["hint"] = hinted;
+}
+
+// Twelve pairs of equal shadows with their clock times.
+void BM_MeasureEqualShadows(benchmark::State& state)
+{
+    ShadowSurvey survey;
+    survey.Latitude = 48.14;
+    survey.Longitude = -11.58;
+    survey.UtcOffset = 1;
+    survey.Method = ShadowMethod::EqualShadows;
+    for (int i = 0; i < 12; ++i)
+        survey.Readings.push_back({"2026-03-20", "10:00", 70.7, -70.7, "14:24", -70.7, -70.7});
     for (auto _ : state)
         benchmark::DoNotOptimize(MeasureWall(survey));
 }
@@ -77,3 +118,5 @@ BENCHMARK(BM_SunYearTable)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SunYearQuery);
 BENCHMARK(BM_SunAtFull)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MeasureWall)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MeasureWallLookingForAHint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MeasureEqualShadows)->Unit(benchmark::kMicrosecond);

@@ -79,7 +79,7 @@ const PartSchema ManyLinesSchema = {
     },
 };
 
-const std::vector<std::string> ShadowMethodChoices = {"board", "rod", "firstOrLastLight"};
+const std::vector<std::string> ShadowMethodChoices = {"board", "rod", "firstOrLastLight", "equalShadows"};
 
 const PartSchema WallMeasurementSchema = {
     "wallMeasurement",
@@ -87,11 +87,16 @@ const PartSchema WallMeasurementSchema = {
         {"utcOffset", ValueKind::Text},
         {"method", ValueKind::Choice, ShadowMethodChoices},
         {"rodLength", ValueKind::Text},
+        // Equal shadows: value1, value2 and time are the first mark's x, y
+        // and clock time, value3, value4 and time2 the second's.
         {"readings", ValueKind::Rows, {},
          {{"date", ValueKind::Text},
           {"time", ValueKind::Text},
           {"value1", ValueKind::Text},
-          {"value2", ValueKind::Text}}},
+          {"value2", ValueKind::Text},
+          {"time2", ValueKind::Text},
+          {"value3", ValueKind::Text},
+          {"value4", ValueKind::Text}}},
     },
 };
 

@@ -21,8 +21,9 @@ extern const PartSchema MeasuredLinesSchema;
 extern const PartSchema EquinoxSchema;
 // The many-line page's lines, each with whether it takes part in the fit.
 extern const PartSchema ManyLinesSchema;
-// The wall measurement's clock, method and readings, as typed; its place is
-// the hour-line page's.
+// The wall measurement's clock (its "utcOffset": a number of hours, or a
+// time zone's id), method and readings, as typed; its place is the hour-line
+// page's.
 extern const PartSchema WallMeasurementSchema;
 
 // The most rows a document's table may fill; far above any dial's.

@@ -30,11 +30,16 @@ struct Column {
     bool Numbers;  // right-aligned
 };
 
-std::vector<Column> ColumnsFor(ShadowMethod method, Language language)
+// Equal shadows: both marks with their times.
+std::vector<Column> ColumnsFor(ShadowMethod method, bool clockColumn, Language language)
 {
-    std::vector<Column> columns = {{Tr(MeasPrintNumber, language), true},
-                                   {Tr(MeasPrintDate, language), false},
-                                   {Tr(MeasPrintTime, language), false}};
+    std::vector<Column> columns = {{Tr(MeasPrintNumber, language), true}, {Tr(MeasPrintDate, language), false}};
+    if (method == ShadowMethod::EqualShadows) {
+        for (int row : {MeasPrintTime1, MeasPrintX1, MeasPrintY1, MeasPrintTime2, MeasPrintX2, MeasPrintY2})
+            columns.push_back({Tr(row, language), row != MeasPrintTime1 && row != MeasPrintTime2});
+    } else {
+        columns.push_back({Tr(MeasPrintTime, language), false});
+    }
     switch (method) {
     case ShadowMethod::Board:
         columns.push_back({Tr(MeasPrintBeta, language), true});
@@ -46,9 +51,17 @@ std::vector<Column> ColumnsFor(ShadowMethod method, Language language)
     case ShadowMethod::FirstOrLastLight:
         columns.push_back({Tr(MeasPrintLight, language), false});
         break;
+    case ShadowMethod::EqualShadows:
+        break;
     }
-    for (int row : {MeasPrintAzimuth, MeasPrintAltitude, MeasPrintDeclination})
-        columns.push_back({Tr(row, language), true});
+    if (clockColumn)
+        columns.push_back({Tr(MeasPrintClock, language), false});
+    if (method == ShadowMethod::EqualShadows)
+        columns.push_back({Tr(MeasPrintCorrection, language), true});
+    else
+        for (int row : {MeasPrintAzimuth, MeasPrintAltitude})
+            columns.push_back({Tr(row, language), true});
+    columns.push_back({Tr(MeasPrintDeclination, language), true});
     if (method == ShadowMethod::Rod)
         columns.push_back({Tr(MeasPrintLean, language), true});
     columns.push_back({Tr(MeasPrintNote, language), false});
@@ -65,7 +78,7 @@ std::string LightEventText(double value, Language language)
 }
 
 std::vector<std::string> CellsOf(int number, const ShadowReading& reading, const ReadingResult& result,
-                                 ShadowMethod method, Language language)
+                                 ShadowMethod method, bool clockColumn, Language language)
 {
     const auto optional = [](const std::optional<double>& value) { return value ? TwoDecimals(*value) : ""; };
     std::vector<std::string> cells = {std::to_string(number), reading.Date, reading.Time};
@@ -80,9 +93,22 @@ std::vector<std::string> CellsOf(int number, const ShadowReading& reading, const
     case ShadowMethod::FirstOrLastLight:
         cells.push_back(LightEventText(reading.Value1, language));
         break;
+    case ShadowMethod::EqualShadows:
+        cells.push_back(Decimals(reading.Value1, 1));
+        cells.push_back(Decimals(reading.Value2, 1));
+        cells.push_back(reading.SecondTime);
+        cells.push_back(Decimals(reading.Value3, 1));
+        cells.push_back(Decimals(reading.Value4, 1));
+        break;
     }
-    cells.push_back(result.Sun ? TwoDecimals(result.Sun->Azimuth) : "");
-    cells.push_back(result.Sun ? TwoDecimals(result.Sun->RefractedAltitude) : "");
+    if (clockColumn)
+        cells.push_back(reading.UtcOffset ? UtcOffsetText(*reading.UtcOffset) : "");
+    if (method == ShadowMethod::EqualShadows) {
+        cells.push_back(optional(result.MeridianCorrection));
+    } else {
+        cells.push_back(result.Sun ? TwoDecimals(result.Sun->Azimuth) : "");
+        cells.push_back(result.Sun ? TwoDecimals(result.Sun->RefractedAltitude) : "");
+    }
     cells.push_back(optional(result.Declination));
     if (method == ShadowMethod::Rod)
         cells.push_back(optional(result.Lean));
@@ -236,10 +262,19 @@ private:
     TextList printed_;
 };
 
-std::string SiteLine(const ShadowSurvey& survey, Language language)
+std::string SiteLine(const ShadowSurvey& survey, const std::string& zone, Language language)
 {
-    return FillIn(Tr(MeasPrintSite, language), {Decimals(survey.Latitude, 4), Decimals(survey.Longitude, 4),
-                                                Decimals(survey.UtcOffset, 2)});
+    const std::string latitude = Decimals(survey.Latitude, 4), longitude = Decimals(survey.Longitude, 4);
+    if (!zone.empty())
+        return FillIn(Tr(MeasPrintSiteZone, language), {latitude, longitude, zone});
+    return FillIn(Tr(MeasPrintSite, language), {latitude, longitude, Decimals(survey.UtcOffset, 2)});
+}
+
+// A reading with a clock offset of its own shows it in a column.
+bool HasClockColumn(const ShadowSurvey& survey)
+{
+    return std::any_of(survey.Readings.begin(), survey.Readings.end(),
+                       [](const ShadowReading& reading) { return reading.UtcOffset.has_value(); });
 }
 
 std::string MethodLine(const ShadowSurvey& survey, Language language)
@@ -302,6 +337,10 @@ std::string ReadingNoteText(const ReadingResult& reading, Language language)
     case ReadingError::SunBelowHorizon: return Tr(MeasNoteSunBelow, language);
     case ReadingError::ShadowOutOfReach: return Tr(MeasNoteOutOfReach, language);
     case ReadingError::SunBehindWall: return Tr(MeasNoteBehindWall, language);
+    case ReadingError::OneTimeOnly: return Tr(MeasNoteOneTimeOnly, language);
+    case ReadingError::MarkAwayFromWall: return Tr(MeasNoteAwayFromWall, language);
+    case ReadingError::MarksOffCircle: return Tr(MeasNoteOffCircle, language);
+    case ReadingError::MarksBeyondSunsPath: return Tr(MeasNoteBeyondPath, language);
     }
     return {};
 }
@@ -312,8 +351,37 @@ std::string MethodName(ShadowMethod method, Language language)
     case ShadowMethod::Board: return Tr(MeasMethodBoard, language);
     case ShadowMethod::Rod: return Tr(MeasMethodRod, language);
     case ShadowMethod::FirstOrLastLight: return Tr(MeasMethodLight, language);
+    case ShadowMethod::EqualShadows: return Tr(MeasMethodEqual, language);
     }
     return {};
+}
+
+std::string UtcOffsetText(double hours)
+{
+    if (!std::isfinite(hours))
+        return "UTC?";
+    const long seconds = std::lround(std::fabs(hours) * 3600);
+    std::string text = std::string("UTC") + (hours < 0 && seconds > 0 ? "-" : "+") + std::to_string(seconds / 3600);
+    const long minutes = seconds / 60 % 60, rest = seconds % 60;
+    const auto twoDigits = [](long value) { return (value < 10 ? ":0" : ":") + std::to_string(value); };
+    if (minutes != 0 || rest != 0)
+        text += twoDigits(minutes);
+    if (rest != 0)
+        text += twoDigits(rest);
+    return text;
+}
+
+std::string ReadingsHintText(const ReadingsHint& hint, Language language)
+{
+    const std::string spread = TwoDecimals(hint.Spread);
+    if (hint.Kind == HintKind::SwappedDates)
+        return FillIn(Tr(MeasHintSwappedDates, language), {spread, hint.SwappedDate, hint.TypedDate});
+    int row = MeasHintOtherOffset;
+    if (hint.GivenOffset && hint.UtcOffset == *hint.GivenOffset + 1)
+        row = MeasHintSummerTime;
+    else if (hint.GivenOffset && hint.UtcOffset == *hint.GivenOffset - 1)
+        row = MeasHintStandardTime;
+    return FillIn(Tr(row, language), {spread, UtcOffsetText(hint.UtcOffset)});
 }
 
 TextList PrintWallMeasureReport(PrintCanvas& canvas, const WallMeasureReport& report)
@@ -322,18 +390,23 @@ TextList PrintWallMeasureReport(PrintCanvas& canvas, const WallMeasureReport& re
     const WallMeasurement& measurement = report.Measurement;
     const Language language = report.Lang;
 
+    const bool clockColumn = HasClockColumn(survey);
     std::vector<std::vector<std::string>> rows;
     for (std::size_t i = 0; i < survey.Readings.size() && i < measurement.Readings.size(); ++i) {
         const int number = i < report.Numbers.size() ? report.Numbers[i] : static_cast<int>(i) + 1;
-        rows.push_back(CellsOf(number, survey.Readings[i], measurement.Readings[i], survey.Method, language));
+        rows.push_back(
+            CellsOf(number, survey.Readings[i], measurement.Readings[i], survey.Method, clockColumn, language));
     }
-    const TextList table = AlignedLines(ColumnsFor(survey.Method, language), rows);
+    const TextList table = AlignedLines(ColumnsFor(survey.Method, clockColumn, language), rows);
 
-    TextList before = {SiteLine(survey, language), MethodLine(survey, language)};
+    TextList before = {SiteLine(survey, report.ClockZone, language), MethodLine(survey, language)};
     TextList after = {Tr(MeasDeclinationCaption, language) + " " + DeclinationResultText(measurement, language)};
     if (measurement.Lean)
         after.push_back(Tr(MeasLeanCaption, language) + " " + LeanResultText(measurement, language));
-    after.push_back(Tr(MeasPrintConventions, language));
+    if (measurement.Hint)
+        after.push_back(Tr(MeasHintCaption, language) + " " + ReadingsHintText(*measurement.Hint, language));
+    after.push_back(Tr(survey.Method == ShadowMethod::EqualShadows ? MeasPrintEqualConventions : MeasPrintConventions,
+                       language));
 
     TextList everything = before;
     everything.insert(everything.end(), table.begin(), table.end());

@@ -148,4 +148,69 @@ const LangText WallMeasureTexts[WallMeasureTextCount] = {
     {"106", "Strahlen streifen die Wand", "rays graze the wall"},
     {"107", "Abweichung = Azimut ± 90°", "declination = azimuth ± 90°"},
     {"108", "Sie, zur Wand blickend", "you, facing the wall"},
+    {"109", "Gleich lange Schatten (ohne Uhr)", "Equal shadows (no clock needed)"},
+    {"110", "Uhr (Zeitzone):", "Clock (time zone):"},
+    {"111", "fester Abstand zu UTC", "fixed offset from UTC"},
+    {"112", "Zeitzone der abgelesenen Uhr: die Sommerzeit folgt aus dem Datum jeder Messung; oder ein fester "
+            "Abstand zu UTC",
+     "Time zone of the clock you read: summer time follows from each reading's date; or a fixed offset from UTC"},
+    {"113", "Datum JJJJ-MM-TT; nach Wunsch die Uhrzeiten beider Marken; x1, y1 der Marke am Vormittag und x2, y2 "
+            "der am Nachmittag in mm vom Fuß des Stifts, x nach rechts, y aus der Wand heraus (zur Wand hin negativ)",
+     "Date YYYY-MM-DD; the clock times of both marks if you have them; x1, y1 of the morning mark and x2, y2 of the "
+     "afternoon mark in mm from the pin's foot, x to the right, y out from the wall (negative toward it)"},
+    {"114", "Uhr geht UTC\n\rvor (Std.)", "Clock ahead of\n\rUTC (hours)"},
+    {"115", "Uhrzeit 1\n\r(nach Wunsch)", "Clock time 1\n\r(optional)"},
+    {"116", "x1 (mm)\n\r+ nach rechts", "x1 (mm)\n\r+ to the right"},
+    {"117", "y1 (mm)\n\r+ aus der Wand", "y1 (mm)\n\r+ out from the wall"},
+    {"118", "Uhrzeit 2\n\r(nach Wunsch)", "Clock time 2\n\r(optional)"},
+    {"119", "x2 (mm)\n\r+ nach rechts", "x2 (mm)\n\r+ to the right"},
+    {"120", "y2 (mm)\n\r+ aus der Wand", "y2 (mm)\n\r+ out from the wall"},
+    {"121", "Korrektur\n\r(Grad)", "Correction\n\r(deg)"},
+    {"122", "beide Uhrzeiten oder keine", "both clock times or none"},
+    {"123", "Marke nicht zur Wand hin", "mark not toward the wall"},
+    {"124", "Marken nicht auf einem Kreis", "marks not on one circle"},
+    {"125", "so weit wandert die Sonne nicht", "beyond the sun's path"},
+    {"126", "bitte die Uhrzeit beider Marken eingeben oder keine: ohne Uhrzeiten wird die Winkelhalbierende nicht "
+            "auf die Änderung der Sonnendeklination zwischen den Marken korrigiert.",
+     "please enter the clock time of both marks or of neither: without times the bisector is not corrected for the "
+     "change of the sun's declination between the marks."},
+    {"127", "eine Marke liegt nicht zwischen Stift und Wand. Der Schatten des Stifts fällt zur Wand hin: dort ist y "
+            "negativ\n\r(y zählt aus der Wand heraus positiv), und keine Marke liegt am Fuß des Stifts.",
+     "a mark does not lie between the pin and the wall. The pin's shadow falls toward the wall: y is negative "
+     "there\n\r(y counts positive out from the wall), and no mark lies at the pin's foot."},
+    {"128", "die beiden Marken liegen um mehr als 3 % verschieden weit vom Fuß des Stifts. Sie gehören auf "
+            "denselben Kreis um den Fuß:\n\rbitte x und y prüfen.",
+     "the two marks lie at distances from the pin's foot that differ by more than 3 %. They belong on the same "
+     "circle round the foot:\n\rplease check x and y."},
+    {"129", "so weit beiderseits des Meridians stand die Sonne an diesem Tag nie über dem Horizont.\n\rBitte die "
+            "Marken, das Datum und die geographische Breite prüfen.",
+     "the sun never stood that far either side of the meridian above the horizon on that day.\n\rPlease check the "
+     "marks, the date and the latitude."},
+    {"130", "Hinweis:", "Hint:"},
+    {"131", "Mit der Uhr auf %2 stimmen die Messungen auf %1° überein: Sommerzeit?",
+     "The readings agree to %1° with the clock at %2: summer time?"},
+    {"132", "Mit der Uhr auf %2 stimmen die Messungen auf %1° überein: Winterzeit?",
+     "The readings agree to %1° with the clock at %2: winter time?"},
+    {"133", "Mit der Uhr auf %2 stimmen die Messungen auf %1° überein: stimmen der Abstand der Uhr zu UTC und ihre "
+            "Zeitzone?",
+     "The readings agree to %1° with the clock at %2: are the clock's offset from UTC and its time zone right?"},
+    {"134", "Mit vertauschtem Tag und Monat (%2 statt %3) stimmen die Messungen auf %1° überein.",
+     "The readings agree to %1° with day and month swapped (%2 instead of %3)."},
+    {"135", "Geogr. Breite %1 Grad   Geogr. Länge %2 Grad (östl. negativ)   Uhr: Zeitzone %3",
+     "Latitude %1 deg   Longitude %2 deg (east negative)   Clock: time zone %3"},
+    {"136", "Uhr", "Clock"},
+    {"137", "Zeit 1", "Time 1"},
+    {"138", "x1 mm", "x1 mm"},
+    {"139", "y1 mm", "y1 mm"},
+    {"140", "Zeit 2", "Time 2"},
+    {"141", "x2 mm", "x2 mm"},
+    {"142", "y2 mm", "y2 mm"},
+    {"143", "Korr.", "Corr."},
+    {"144", "x nach rechts, y aus der Wand, vom Fuß des Stifts; Korr.: Halbierende gegen den Meridian, West +",
+     "x to the right, y out from the wall, from the pin's foot; Corr.: bisector off the meridian, west +"},
+    {"145", "Kreis", "circle"},
+    {"146", "Vormittag", "morning"},
+    {"147", "Nachmittag", "afternoon"},
+    {"148", "Halbierende = Meridian", "bisector = meridian"},
+    {"149", "D: Winkel von der Linie zur Halbierenden", "D: angle from the line to the bisector"},
 };

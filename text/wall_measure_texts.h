@@ -38,6 +38,16 @@ enum WallMeasureTextRow {
     MeasSketchPin, MeasSketchShadow, MeasSketchBetaRight, MeasSketchRod, MeasSketchTipShadow,
     MeasSketchXRight, MeasSketchYUp, MeasSketchFace, MeasSketchNormal, MeasSketchRays, MeasSketchLightRule,
     MeasSketchYou,
+    // The clock that knows summer time, equal shadows and the hint, in the
+    // window, its printout and its picture.
+    MeasMethodEqual, MeasClockCaption, MeasClockFixed, MeasTipClock, MeasTipReadingsEqual,
+    MeasColUtcOffset, MeasColTime1, MeasColX1, MeasColY1, MeasColTime2, MeasColX2, MeasColY2, MeasColCorrection,
+    MeasNoteOneTimeOnly, MeasNoteAwayFromWall, MeasNoteOffCircle, MeasNoteBeyondPath,
+    MeasMsgOneTimeOnly, MeasMsgAwayFromWall, MeasMsgOffCircle, MeasMsgBeyondPath,
+    MeasHintCaption, MeasHintSummerTime, MeasHintStandardTime, MeasHintOtherOffset, MeasHintSwappedDates,
+    MeasPrintSiteZone, MeasPrintClock, MeasPrintTime1, MeasPrintX1, MeasPrintY1, MeasPrintTime2, MeasPrintX2,
+    MeasPrintY2, MeasPrintCorrection, MeasPrintEqualConventions,
+    MeasSketchCircle, MeasSketchMorning, MeasSketchAfternoon, MeasSketchBisector, MeasSketchEqualRule,
     WallMeasureTextCount
 };
 

@@ -864,6 +864,7 @@ int main(int argc, char** argv)
         ok = Save(DrawMeasureMethod(ShadowMethod::Rod, language.Lang), folder, "measure_rod" + suffix) && ok;
         ok = Save(DrawMeasureMethod(ShadowMethod::FirstOrLastLight, language.Lang), folder, "measure_light" + suffix) &&
              ok;
+        ok = Save(DrawMeasureMethod(ShadowMethod::EqualShadows, language.Lang), folder, "measure_equal" + suffix) && ok;
         ok = Save(DrawAnalemmaWall(language.Texts), folder, "analemma_wall" + suffix) && ok;
     }
     return ok ? 0 : 1;

@@ -22,6 +22,10 @@ const QColor Red(0xb0, 0x20, 0x10);
 
 // The angle drawn for beta, clockwise seen from above.
 constexpr double SketchBeta = 32;
+// Equal shadows: the board angle drawn for the bisector, and the marks'
+// angles either side of it.
+constexpr double SketchBisector = -20;
+constexpr double SketchHalfAngle = 38;
 
 class Sketch {
 public:
@@ -33,6 +37,7 @@ public:
     void Board();
     void Rod();
     void Light();
+    void EqualShadows();
 
 private:
     QString Tr(int row) const { return QString::fromStdString(TextOf(WallMeasureTexts, row, language_)); }
@@ -253,6 +258,69 @@ void Sketch::Light()
     Viewer({200, 240});
 }
 
+// Equal shadows seen from above: the board with its line, the pin, an arc of
+// the circle round its foot, the morning and afternoon shadows ending on it,
+// their bisector (the meridian) and the angle D from the line to it.
+void Sketch::EqualShadows()
+{
+    Caption(Tr(MeasSketchFromAbove));
+    WallFromAbove(36, 60);
+    Text({372, 54}, Tr(MeasSketchWall), Ink, 13, true, Qt::AlignRight);
+
+    const QRectF board(110, 60, 180, 180);
+    p_.setPen(QPen(Ink, 1));
+    p_.setBrush(BoardFill);
+    p_.drawRect(board);
+    p_.setBrush(Qt::NoBrush);
+    Text({112, 256}, Tr(MeasSketchBoard), Ink, 12);
+
+    const QPointF foot(200, 195);
+    // A direction at a board angle (clockwise from the line into the wall).
+    const auto along = [](double degrees) {
+        const double a = qDegreesToRadians(degrees);
+        return QPointF(std::sin(a), -std::cos(a));
+    };
+    Arrow(QPointF(200, board.bottom()), QPointF(200, 62), Ink, 1.4);
+    Text({196, 234}, Tr(MeasSketchLine), Ink, 12, false, Qt::AlignRight);
+
+    const double radius = 85;
+    p_.setPen(QPen(Faint, 1.2, Qt::DashLine));
+    p_.drawArc(QRectF(foot.x() - radius, foot.y() - radius, 2 * radius, 2 * radius), -15 * 16, 210 * 16);
+    Text(foot + QPointF(radius + 8, 12), Tr(MeasSketchCircle), QColor(0x70, 0x70, 0x70), 12);
+
+    const QPointF morning = foot + along(SketchBisector - SketchHalfAngle) * radius;
+    const QPointF afternoon = foot + along(SketchBisector + SketchHalfAngle) * radius;
+    p_.setPen(QPen(ShadowGrey, 5, Qt::SolidLine, Qt::RoundCap));
+    p_.drawLine(foot, morning);
+    p_.drawLine(foot, afternoon);
+    p_.setPen(QPen(Red, 2));
+    for (const QPointF& mark : {morning, afternoon}) {
+        p_.drawLine(mark + QPointF(-6, -6), mark + QPointF(6, 6));
+        p_.drawLine(mark + QPointF(-6, 6), mark + QPointF(6, -6));
+    }
+    Text(morning + QPointF(-10, 4), Tr(MeasSketchMorning), Red, 12, true, Qt::AlignRight);
+    Text(afternoon + QPointF(10, 4), Tr(MeasSketchAfternoon), Red, 12, true);
+
+    // The bisector, up to the wall, points along the meridian.
+    const QPointF toWall = along(SketchBisector) * ((foot.y() - 60) / std::cos(qDegreesToRadians(SketchBisector)));
+    p_.setPen(QPen(Navy, 1.8, Qt::DashLine));
+    p_.drawLine(foot, foot + toWall);
+    Text(foot + toWall + QPointF(-6, 18), Tr(MeasSketchBisector), Navy, 12, true, Qt::AlignRight);
+
+    // D from the line to the bisector.
+    const double arc = 52;
+    p_.setPen(QPen(Navy, 1.6));
+    p_.drawArc(QRectF(foot.x() - arc, foot.y() - arc, 2 * arc, 2 * arc), 90 * 16, -qRound(SketchBisector * 16));
+    Text(foot + along(SketchBisector / 2) * (arc + 12) + QPointF(0, 5), QStringLiteral("D"), Navy, 15, true,
+         Qt::AlignHCenter);
+
+    Dot(foot, Ink, 4.5);
+    Text(foot + QPointF(10, 16), Tr(MeasSketchPin), Ink, 12);
+
+    Text({14, 290}, Tr(MeasSketchEqualRule), Navy, 12, true);
+    Viewer({330, 258});
+}
+
 } // namespace
 
 void PaintMethodSketch(QPainter& painter, const QRectF& area, ShadowMethod method, Language language,
@@ -272,6 +340,7 @@ void PaintMethodSketch(QPainter& painter, const QRectF& area, ShadowMethod metho
     case ShadowMethod::Board: sketch.Board(); break;
     case ShadowMethod::Rod: sketch.Rod(); break;
     case ShadowMethod::FirstOrLastLight: sketch.Light(); break;
+    case ShadowMethod::EqualShadows: sketch.EqualShadows(); break;
     }
     painter.restore();
 }

@@ -1,8 +1,8 @@
-// Pictures of the three ways to read a wall's direction from the sun: the
+// Pictures of the four ways to read a wall's direction from the sun: the
 // level board with its pin and the angle beta, the rod with the x and y of
-// its tip's shadow, and the first or last light grazing the wall. The window
-// shows them beside the method's choice; the help's pictures are drawn by
-// the same code.
+// its tip's shadow, the first or last light grazing the wall, and the equal
+// shadows of a pin with their bisector. The window shows them beside the
+// method's choice; the help's pictures are drawn by the same code.
 #pragma once
 
 #include <QWidget>

@@ -148,7 +148,7 @@ void WallMeasureWindow::BuildControls()
     MeasMethodLabel->setObjectName("MeasMethodLabel");
     MeasMethod = new QComboBox(this);
     MeasMethod->setObjectName("MeasMethod");
-    MeasMethod->addItems({QString(), QString(), QString()});
+    MeasMethod->addItems({QString(), QString(), QString(), QString()});
     MeasMethodLabel->setBuddy(MeasMethod);
     grid->addWidget(MeasMethodLabel, 3, 0);
     grid->addWidget(MeasMethod, 3, 1);
@@ -273,8 +273,9 @@ void WallMeasureWindow::Relabel()
     MeasLongLabel->setText(Tr(MeasLongCaption));
     MeasUtcOffsetLabel->setText(Tr(MeasUtcOffsetCaption));
     MeasMethodLabel->setText(Tr(MeasMethodCaption));
-    for (int item : {0, 1, 2})
-        MeasMethod->setItemText(item, Tr(MeasMethodBoard + item));
+    for (int item = 0; item < MeasMethod->count(); ++item)
+        MeasMethod->setItemText(item,
+                                QString::fromStdString(MethodName(static_cast<ShadowMethod>(item), CurrentLanguage())));
     MeasRodLengthLabel->setText(Tr(MeasRodLengthCaption));
     MeasReadingsLabel->setText(Tr(MeasReadingsCaption));
     MeasDeclinationLabel->setText(Tr(MeasDeclinationCaption));

@@ -6,7 +6,9 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -94,7 +96,9 @@ TEST(WallMeasureTexts, EveryReasonForLeavingOutHasItsOwnNote)
     const ReadingError errors[] = {ReadingError::Place,      ReadingError::UtcOffset,     ReadingError::Date,
                                    ReadingError::Time,       ReadingError::Value,         ReadingError::BoardAngle,
                                    ReadingError::RodLength,  ReadingError::LightEvent,    ReadingError::SunBelowHorizon,
-                                   ReadingError::ShadowOutOfReach, ReadingError::SunBehindWall};
+                                   ReadingError::ShadowOutOfReach, ReadingError::SunBehindWall,
+                                   ReadingError::OneTimeOnly, ReadingError::MarkAwayFromWall,
+                                   ReadingError::MarksOffCircle, ReadingError::MarksBeyondSunsPath};
     for (Language language : {Language::English, Language::German}) {
         std::set<std::string> notes;
         for (ReadingError error : errors) {
@@ -239,6 +243,154 @@ TEST(WallMeasureReport, ManyReadingsContinueOnSheetsThatRepeatTheHeadings)
             EXPECT_NE(std::find(onSheet.begin(), onSheet.end(), heading), onSheet.end());
         }
     }
+    EXPECT_EQ(lines.back(), TextOf(WallMeasureTexts, MeasPrintConventions, Language::English));
+}
+
+TEST(WallMeasureTexts, UtcOffsets)
+{
+    struct Case {
+        double hours;
+        const char* text;
+    };
+    const Case cases[] = {
+        {2, "UTC+2"},        {-5, "UTC-5"},         {0, "UTC+0"},           {5.5, "UTC+5:30"},
+        {5.75, "UTC+5:45"},  {-3.5, "UTC-3:30"},    {-0.25, "UTC-0:15"},    {14, "UTC+14"},
+        // Berlin's local mean time before 1893.
+        {(53 * 60 + 28) / 3600.0, "UTC+0:53:28"}, {std::nan(""), "UTC?"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(UtcOffsetText(c.hours), c.text) << c.hours;
+}
+
+TEST(WallMeasureTexts, HintsSayWhatMakesTheReadingsAgree)
+{
+    const auto clockHint = [](double offset, std::optional<double> given) {
+        ReadingsHint hint;
+        hint.Kind = HintKind::ClockOffset;
+        hint.UtcOffset = offset;
+        hint.GivenOffset = given;
+        hint.Spread = 0.0831;
+        return hint;
+    };
+    ReadingsHint dates;
+    dates.Kind = HintKind::SwappedDates;
+    dates.TypedDate = "2026-07-10";
+    dates.SwappedDate = "2026-10-07";
+    dates.Spread = 0.1;
+    struct Case {
+        ReadingsHint hint;
+        const char* english;
+        const char* german;
+    };
+    const Case cases[] = {
+        {clockHint(2, 1), "The readings agree to 0.08° with the clock at UTC+2: summer time?",
+         "Mit der Uhr auf UTC+2 stimmen die Messungen auf 0.08° überein: Sommerzeit?"},
+        {clockHint(10, 11), "The readings agree to 0.08° with the clock at UTC+10: winter time?",
+         "Mit der Uhr auf UTC+10 stimmen die Messungen auf 0.08° überein: Winterzeit?"},
+        {clockHint(-5, 5),
+         "The readings agree to 0.08° with the clock at UTC-5: are the clock's offset from UTC and its time zone right?",
+         "Mit der Uhr auf UTC-5 stimmen die Messungen auf 0.08° überein: stimmen der Abstand der Uhr zu UTC und ihre "
+         "Zeitzone?"},
+        // Readings with offsets of their own that differ: no summer time to name.
+        {clockHint(2, std::nullopt),
+         "The readings agree to 0.08° with the clock at UTC+2: are the clock's offset from UTC and its time zone right?",
+         "Mit der Uhr auf UTC+2 stimmen die Messungen auf 0.08° überein: stimmen der Abstand der Uhr zu UTC und ihre "
+         "Zeitzone?"},
+        {dates, "The readings agree to 0.10° with day and month swapped (2026-10-07 instead of 2026-07-10).",
+         "Mit vertauschtem Tag und Monat (2026-10-07 statt 2026-07-10) stimmen die Messungen auf 0.10° überein."},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReadingsHintText(c.hint, Language::English), c.english);
+        EXPECT_EQ(ReadingsHintText(c.hint, Language::German), c.german);
+    }
+}
+
+// Whether two cells follow each other in a printed row.
+bool HasAdjacent(const std::string& row, const std::string& first, const std::string& second)
+{
+    std::istringstream cells(row);
+    std::vector<std::string> words{std::istream_iterator<std::string>(cells), std::istream_iterator<std::string>()};
+    for (std::size_t i = 0; i + 1 < words.size(); ++i)
+        if (words[i] == first && words[i + 1] == second)
+            return true;
+    return false;
+}
+
+// Equal shadows: both marks with their times, the correction instead of the
+// sun, and the method's own conventions.
+TEST(WallMeasureReport, EqualShadowsPrintBothMarks)
+{
+    ShadowSurvey survey;
+    survey.Latitude = 48.14;
+    survey.Longitude = -11.58;
+    survey.UtcOffset = 1;
+    survey.Method = ShadowMethod::EqualShadows;
+    survey.Readings = {{"2026-03-20", "10:00", 70.7, -70.7, "14:24", -70.7, -70.7},
+                       {"2026-03-20", "", 80.0, -60.0, "", -80.0, -60.0},
+                       {"2026-03-20", "10:00", 70.7, 70.7, "14:24", -70.7, -70.7}};
+    const WallMeasureReport report = ReportOf(survey);
+    RecordingCanvas canvas;
+    const TextList lines = PrintWallMeasureReport(canvas, report);
+
+    EXPECT_EQ(lines[2], "Method: Equal shadows (no clock needed)");
+    const std::string& heading = lines[3];
+    for (const char* column : {"Time 1", "x1 mm", "y1 mm", "Time 2", "x2 mm", "y2 mm", "Corr.", "Declination"})
+        EXPECT_TRUE(Contains(heading, column)) << column;
+    EXPECT_FALSE(Contains(heading, "Azimuth"));
+    EXPECT_TRUE(heading.find("Time 1") < heading.find("x1 mm") && heading.find("y1 mm") < heading.find("Time 2") &&
+                heading.find("y2 mm") < heading.find("Corr."));
+    const ReadingResult& timed = report.Measurement.Readings[0];
+    ASSERT_TRUE(timed.Declination);
+    EXPECT_TRUE(Contains(lines[4], "14:24") && Contains(lines[4], "-70.7"));
+    EXPECT_TRUE(HasAdjacent(lines[4], TwoDecimals(*timed.MeridianCorrection), TwoDecimals(*timed.Declination)));
+    EXPECT_TRUE(HasAdjacent(lines[5], "0.00", TwoDecimals(*report.Measurement.Readings[1].Declination)));
+    EXPECT_TRUE(Contains(lines[6], "mark not toward the wall"));
+    EXPECT_EQ(lines.back(), TextOf(WallMeasureTexts, MeasPrintEqualConventions, Language::English));
+}
+
+// A time zone for the clock: named in the site line, each reading's offset
+// of its day in a column of its own.
+TEST(WallMeasureReport, AZoneClockShowsEachReadingsOffset)
+{
+    ShadowSurvey survey = BoardSurvey(2);
+    survey.Readings[0].UtcOffset = 1;
+    survey.Readings[1].UtcOffset = 2;
+    WallMeasureReport report = ReportOf(survey, Language::German);
+    report.ClockZone = "Europe/Berlin";
+    RecordingCanvas canvas;
+    const TextList lines = PrintWallMeasureReport(canvas, report);
+    EXPECT_EQ(lines[1], "Geogr. Breite 48.1400 Grad   Geogr. Länge -11.5800 Grad (östl. negativ)   Uhr: Zeitzone "
+                        "Europe/Berlin");
+    EXPECT_TRUE(Contains(lines[3], "Uhr") && lines[3].find("Uhr") < lines[3].find("Azimut"));
+    EXPECT_TRUE(Contains(lines[4], "UTC+1"));
+    EXPECT_TRUE(Contains(lines[5], "UTC+2"));
+
+    // Without offsets of their own, no such column.
+    RecordingCanvas plain;
+    EXPECT_FALSE(Contains(PrintWallMeasureReport(plain, ReportOf(BoardSurvey(2)))[3], "Clock"));
+}
+
+TEST(WallMeasureReport, TheHintFollowsTheResult)
+{
+    ShadowSurvey survey = BoardSurvey(0);
+    // Summer-time readings an hour apart, typed with the winter offset.
+    for (int hour = 9; hour <= 15; ++hour) {
+        const ClockTime clock{hour, 0, 0};
+        const auto moment = MomentFromClock({2026, 7, 10}, clock, 2);
+        const double azimuth = SunSeenFrom(SunAt(*moment), survey.Latitude, survey.Longitude).Azimuth;
+        survey.Readings.push_back({"2026-07-10", std::to_string(hour) + ":00", azimuth + 20});
+    }
+    survey.UtcOffset = 1;
+    const WallMeasureReport report = ReportOf(survey);
+    ASSERT_TRUE(report.Measurement.Hint);
+    RecordingCanvas canvas;
+    const TextList lines = PrintWallMeasureReport(canvas, report);
+    const auto result = std::find_if(lines.begin(), lines.end(),
+                                     [](const std::string& line) { return line.rfind("Declination of the wall:", 0) == 0; });
+    ASSERT_NE(result, lines.end());
+    ASSERT_LT(result + 2, lines.end());
+    EXPECT_EQ(*(result + 1), "Hint: " + ReadingsHintText(*report.Measurement.Hint, Language::English));
+    EXPECT_TRUE(Contains(*(result + 1), "with the clock at UTC+2: summer time?"));
     EXPECT_EQ(lines.back(), TextOf(WallMeasureTexts, MeasPrintConventions, Language::English));
 }
 

@@ -1,6 +1,6 @@
 // An independent vector model of the sun over a wall, in the horizon frame
 // (east, north, up): the sun's direction, a wall's frame and the shadows the
-// three measuring methods read. The tests build readings with it and expect
+// measuring methods read. The tests build readings with it and expect
 // the library to give the wall back.
 #pragma once
 
@@ -54,7 +54,7 @@ inline double BoardAngle(const Wall& wall, Vec sun)
 }
 
 struct Mark {
-    double x, y;  // mm to the right and up the face from the rod's foot
+    double x, y;  // mm to the right and up the face from the rod's foot (board: out from the wall)
 };
 
 // Rod of length g at right angles to the face: where the shadow of its tip
@@ -64,6 +64,16 @@ inline Mark RodShadow(const Wall& wall, Vec sun, double g)
     const Vec tip = g * wall.Normal;
     const Vec shadow = tip - (g / Dot(sun, wall.Normal)) * sun;
     return {Dot(shadow, wall.Right), Dot(shadow, wall.Upward)};
+}
+
+// A level board against the wall with a vertical pin of height p: where the
+// shadow of the pin's tip falls, from the pin's foot, x to the right along
+// the wall and y out from it.
+inline Mark PinShadowOnBoard(const Wall& wall, Vec sun, double p)
+{
+    const Vec out = Unit({wall.Normal.e, wall.Normal.n, 0});
+    const Vec shadow = (-p / sun.u) * Vec{sun.e, sun.n, 0};
+    return {Dot(shadow, wall.Right), Dot(shadow, out)};
 }
 
 // Whether the sun shines on the face.

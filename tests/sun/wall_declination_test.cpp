@@ -34,6 +34,11 @@ const Site Sydney{"Sydney, winter", -33.87, -151.21, 10, "2026-06-15"};
 const Site SydneySummer{"Sydney, summer", -33.87, -151.21, 11, "2026-01-15"};
 const Site BuenosAires{"Buenos Aires", -34.6, 58.38, -3, "2026-03-02"};
 const Site Tropics{"Managua, June", 12.1, 86.3, -6, "2026-06-21"};
+// Around the equinoxes the sun's declination changes fastest.
+const Site MunichSpring{"Munich, spring", 48.14, -11.58, 1, "2026-03-20"};
+const Site OsloAutumn{"Oslo, autumn", 59.91, -10.75, 2, "2026-09-23"};
+const Site SydneySpring{"Sydney, spring", -33.87, -151.21, 10, "2026-09-22"};
+const Site CapeTownAutumn{"Cape Town, autumn", -33.92, -18.42, 2, "2026-03-21"};
 
 std::string ClockText(int seconds)
 {
@@ -529,6 +534,395 @@ TEST(MeasureWall, BadPlaceOrOffsetStopsEveryReading)
         survey.UtcOffset = offset;
         survey.Readings = {{"2026-01-15", "12:00", 5}};
         EXPECT_NE(MeasureWall(survey).Readings[0].Error, ReadingError::UtcOffset) << offset;
+    }
+}
+
+// --- Equal shadows ---
+
+struct EqualShadowMarks {
+    std::string MorningTime, AfternoonTime;
+    shadow::Mark Morning, Afternoon;
+};
+
+int SecondOfHighestSun(const Site& site)
+{
+    int best = 0;
+    double highest = -90;
+    for (int minute = 0; minute < 24 * 60; ++minute) {
+        const double altitude = SunOfReading(site, ClockText(minute * 60)).RefractedAltitude;
+        if (altitude > highest) {
+            highest = altitude;
+            best = minute * 60;
+        }
+    }
+    return best;
+}
+
+// Pairs of marks every half hour of the morning: the afternoon moment, to
+// the second, at which the sun stands as high again; both with the sun well
+// up and on the wall. The pin is 80 mm high.
+std::vector<EqualShadowMarks> EqualShadowPairs(const Site& site, const shadow::Wall& wall, int fromSecond = 0,
+                                               double lowest = 8)
+{
+    const auto sun = [&](int second) { return SunOfReading(site, ClockText(second)); };
+    const auto lights = [&](const SunInSky& s) {
+        return s.RefractedAltitude > lowest && shadow::Dot(RayDirection(s), wall.Normal) > std::sin(8 * Deg);
+    };
+    const int noon = SecondOfHighestSun(site);
+    std::vector<EqualShadowMarks> pairs;
+    for (int morning = fromSecond; morning < noon - 3600; morning += 1800) {
+        const SunInSky early = sun(morning);
+        if (!lights(early))
+            continue;
+        int before = noon, after = std::min(noon + 12 * 3600, 24 * 3600 - 1);
+        if (sun(after).RefractedAltitude > early.RefractedAltitude)
+            continue;
+        while (after - before > 1) {
+            const int middle = (before + after) / 2;
+            (sun(middle).RefractedAltitude > early.RefractedAltitude ? before : after) = middle;
+        }
+        const int afternoon = std::fabs(sun(before).RefractedAltitude - early.RefractedAltitude) <
+                                      std::fabs(sun(after).RefractedAltitude - early.RefractedAltitude)
+                                  ? before
+                                  : after;
+        const SunInSky late = sun(afternoon);
+        if (!lights(late))
+            continue;
+        pairs.push_back({ClockText(morning), ClockText(afternoon), shadow::PinShadowOnBoard(wall, RayDirection(early), 80),
+                         shadow::PinShadowOnBoard(wall, RayDirection(late), 80)});
+    }
+    return pairs;
+}
+
+ShadowReading EqualShadowReading(const Site& site, const EqualShadowMarks& marks, bool withTimes)
+{
+    ShadowReading reading{site.date, withTimes ? marks.MorningTime : "", marks.Morning.x, marks.Morning.y};
+    reading.SecondTime = withTimes ? marks.AfternoonTime : "";
+    reading.Value3 = marks.Afternoon.x;
+    reading.Value4 = marks.Afternoon.y;
+    return reading;
+}
+
+// Shifts a clock text by whole seconds, within the day.
+std::string ShiftedClock(const std::string& time, int seconds)
+{
+    const ClockTime t = *ParseClockTime(time);
+    return ClockText(t.Hour * 3600 + t.Minute * 60 + static_cast<int>(t.Second) + seconds);
+}
+
+struct EqualShadowCase {
+    WallCase wall;
+    // Without times the sun is taken on its noon side of the meridian; the
+    // bisector is then off by the declination's change, up to these degrees.
+    double untimedBound;
+};
+
+// Walls east and west of south (north, in the south), in both hemispheres,
+// upright and leaning, around the equinoxes when the sun's declination
+// changes fastest, in winter and in the tropics.
+const EqualShadowCase EqualShadowWalls[] = {
+    {{&MunichSpring, -25, 0}, 0.15},   {{&MunichSpring, 40, 0}, 0.15},    {{&MunichSpring, 20, 6}, 0.15},
+    {{&OsloAutumn, -40, 0}, 0.2},      {{&OsloAutumn, 15, -8}, 0.2},      {{&SydneySpring, 160, 0}, 0.15},
+    {{&SydneySpring, -150, 0}, 0.15},  {{&CapeTownAutumn, 175, 0}, 0.15}, {{&CapeTownAutumn, -170, 0}, 0.15},
+    {{&Munich, 10, 0}, 0.1},           {{&Tropics, 170, 0}, 0.01},
+};
+
+TEST(EqualShadows, TheBisectorGivesTheWallWithAndWithoutTimes)
+{
+    for (const EqualShadowCase& c : EqualShadowWalls) {
+        SCOPED_TRACE(Describe(c.wall));
+        const Site& site = *c.wall.site;
+        const std::vector<EqualShadowMarks> pairs = EqualShadowPairs(site, shadow::MakeWall(c.wall.declination, c.wall.lean));
+        ASSERT_GE(pairs.size(), 2u);
+        ShadowSurvey timed = SurveyAt(site, ShadowMethod::EqualShadows), untimed = timed;
+        for (const EqualShadowMarks& marks : pairs) {
+            timed.Readings.push_back(EqualShadowReading(site, marks, true));
+            untimed.Readings.push_back(EqualShadowReading(site, marks, false));
+        }
+        const WallMeasurement withTimes = MeasureWall(timed), withoutTimes = MeasureWall(untimed);
+        double largestUntimedError = 0;
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            SCOPED_TRACE(pairs[i].MorningTime + " " + pairs[i].AfternoonTime);
+            const ReadingResult& t = withTimes.Readings[i];
+            const ReadingResult& u = withoutTimes.Readings[i];
+            ASSERT_EQ(t.Error, ReadingError::None);
+            ASSERT_EQ(u.Error, ReadingError::None);
+            EXPECT_NEAR(Wrap180(*t.Declination - c.wall.declination), 0, 0.005);
+            EXPECT_LE(std::fabs(Wrap180(*u.Declination - c.wall.declination)), c.untimedBound);
+            largestUntimedError = std::max(largestUntimedError, std::fabs(Wrap180(*u.Declination - c.wall.declination)));
+            // The sun at each mark with the times, none without.
+            ASSERT_TRUE(t.Sun && t.SecondSun);
+            EXPECT_EQ(t.Sun->Azimuth, SunOfReading(site, pairs[i].MorningTime).Azimuth);
+            EXPECT_EQ(t.SecondSun->Azimuth, SunOfReading(site, pairs[i].AfternoonTime).Azimuth);
+            EXPECT_FALSE(u.Sun || u.SecondSun);
+            EXPECT_EQ(*u.MeridianCorrection, 0);
+        }
+        EXPECT_EQ(withTimes.UsedCount, static_cast<int>(pairs.size()));
+        EXPECT_NEAR(Wrap180(*withTimes.Declination - c.wall.declination), 0, 0.005);
+        // Where the declination changes, the times make the difference.
+        if (c.untimedBound > 0.1) {
+            EXPECT_GT(largestUntimedError, 0.05);
+        }
+    }
+}
+
+// The clock needs no setting: times that are all off by ten minutes, or a
+// clock an hour out, change the correction by hundredths of its size.
+TEST(EqualShadows, AClockThatIsOffDoesNotMatter)
+{
+    const std::vector<EqualShadowMarks> pairs = EqualShadowPairs(OsloAutumn, shadow::MakeWall(15));
+    ASSERT_GE(pairs.size(), 3u);
+    for (int shift : {600, -600, 3600}) {
+        ShadowSurvey survey = SurveyAt(OsloAutumn, ShadowMethod::EqualShadows);
+        for (const EqualShadowMarks& marks : pairs) {
+            ShadowReading reading = EqualShadowReading(OsloAutumn, marks, true);
+            reading.Time = ShiftedClock(reading.Time, shift);
+            reading.SecondTime = ShiftedClock(reading.SecondTime, shift);
+            survey.Readings.push_back(reading);
+        }
+        const WallMeasurement m = MeasureWall(survey);
+        ASSERT_EQ(m.UsedCount, static_cast<int>(pairs.size())) << shift;
+        for (const ReadingResult& r : m.Readings)
+            EXPECT_NEAR(*r.Declination, 15, 0.005) << shift;
+    }
+}
+
+// Which mark is which does not matter, nor which time is written first.
+TEST(EqualShadows, MarksInEitherOrder)
+{
+    const EqualShadowMarks marks = EqualShadowPairs(MunichSpring, shadow::MakeWall(-25)).front();
+    ShadowReading swapped = EqualShadowReading(MunichSpring, marks, true);
+    std::swap(swapped.Time, swapped.SecondTime);
+    std::swap(swapped.Value1, swapped.Value3);
+    std::swap(swapped.Value2, swapped.Value4);
+    ShadowReading timesOnly = EqualShadowReading(MunichSpring, marks, true);
+    std::swap(timesOnly.Time, timesOnly.SecondTime);
+    ShadowSurvey survey = SurveyAt(MunichSpring, ShadowMethod::EqualShadows);
+    survey.Readings = {EqualShadowReading(MunichSpring, marks, true), swapped, timesOnly};
+    const WallMeasurement m = MeasureWall(survey);
+    for (const ReadingResult& r : m.Readings) {
+        ASSERT_EQ(r.Error, ReadingError::None);
+        EXPECT_NEAR(*r.Declination, -25, 0.005);
+    }
+}
+
+// A wall facing away from the noon sun is lit on summer mornings and
+// evenings only, with the sun on the pole's side of the meridian. The times
+// tell that side; without them the sun is taken on its noon side, and the
+// marks read as those of the wall facing the other way.
+TEST(EqualShadows, AWallFacingAwayFromTheNoonSunNeedsTheTimes)
+{
+    for (double declination : {170.0, -175.0}) {
+        SCOPED_TRACE(declination);
+        const shadow::Wall wall = shadow::MakeWall(declination);
+        const std::vector<EqualShadowMarks> pairs = EqualShadowPairs(MunichSummer, wall);
+        ASSERT_GE(pairs.size(), 1u);
+        for (const EqualShadowMarks& marks : pairs) {
+            ShadowSurvey survey = SurveyAt(MunichSummer, ShadowMethod::EqualShadows);
+            survey.Readings = {EqualShadowReading(MunichSummer, marks, true),
+                               EqualShadowReading(MunichSummer, marks, false)};
+            const WallMeasurement m = MeasureWall(survey);
+            EXPECT_NEAR(Wrap180(*m.Readings[0].Declination - declination), 0, 0.005);
+            // The mirror image in the wall's line: the same board angle of
+            // the bisector, measured from south instead of north.
+            const double boardAngle = Wrap180(declination - 180);
+            EXPECT_NEAR(Wrap180(*m.Readings[1].Declination - boardAngle), 0, 0.1);
+        }
+    }
+}
+
+TEST(EqualShadows, BadReadingsGiveTheirError)
+{
+    // Munich, 2026-03-20, winter time: marks 45 degrees either side of the
+    // wall's line at 10:00 and 14:24 fit a south wall.
+    const ShadowReading good{"2026-03-20", "10:00", 70.71, -70.71, "14:24", -70.71, -70.71};
+    const auto with = [&good](auto change) {
+        ShadowReading reading = good;
+        change(reading);
+        return reading;
+    };
+    struct Case {
+        const char* name;
+        ShadowReading reading;
+        ReadingError error;
+        bool sunKnown;
+    };
+    const Case cases[] = {
+        {"no such day", with([](ShadowReading& r) { r.Date = "2026-02-30"; }), ReadingError::Date, false},
+        {"second time no time", with([](ShadowReading& r) { r.SecondTime = "14.24"; }), ReadingError::Time, false},
+        {"first time only", with([](ShadowReading& r) { r.SecondTime = " "; }), ReadingError::OneTimeOnly, false},
+        {"second time only", with([](ShadowReading& r) { r.Time = ""; }), ReadingError::OneTimeOnly, false},
+        {"y2 no number", with([](ShadowReading& r) { r.Value4 = std::nan(""); }), ReadingError::Value, true},
+        {"x1 infinite", with([](ShadowReading& r) { r.Value1 = HUGE_VAL; }), ReadingError::Value, true},
+        {"mark out from the wall", with([](ShadowReading& r) { r.Value2 = 70.71; }), ReadingError::MarkAwayFromWall, true},
+        {"mark at the foot", with([](ShadowReading& r) { r.Value3 = r.Value4 = 0; }), ReadingError::MarkAwayFromWall, true},
+        {"off the circle", with([](ShadowReading& r) { r.Value3 = -74; r.Value4 = -74; }), ReadingError::MarksOffCircle, true},
+        {"night", with([](ShadowReading& r) { r.SecondTime = "21:00"; }), ReadingError::SunBelowHorizon, true},
+        // 130 degrees apart: in mid January the sun rises 57 degrees east of south.
+        {"beyond the sun's path", with([](ShadowReading& r) { r.Date = "2026-01-15"; r.Value1 = 90.6; r.Value2 = -42.3; r.Value3 = -90.6; r.Value4 = -42.3; }),
+         ReadingError::MarksBeyondSunsPath, true},
+        {"beyond the sun's path, untimed",
+         with([](ShadowReading& r) { r.Date = "2026-01-15"; r.Time = r.SecondTime = ""; r.Value1 = 90.6; r.Value2 = -42.3; r.Value3 = -90.6; r.Value4 = -42.3; }),
+         ReadingError::MarksBeyondSunsPath, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ShadowSurvey survey = SurveyAt(MunichSpring, ShadowMethod::EqualShadows);
+        survey.Readings = {good, c.reading};
+        const WallMeasurement m = MeasureWall(survey);
+        ASSERT_EQ(m.Readings[0].Error, ReadingError::None);
+        EXPECT_NEAR(*m.Readings[0].Declination, 0, 0.3);
+        const ReadingResult& bad = m.Readings[1];
+        EXPECT_EQ(bad.Error, c.error);
+        EXPECT_EQ(bad.Sun.has_value(), c.sunKnown);
+        EXPECT_FALSE(bad.Declination);
+        EXPECT_FALSE(bad.MeridianCorrection);
+        EXPECT_EQ(m.UsedCount, 1);
+    }
+    // Marks 2 % apart in distance lie on one circle, as marked by hand.
+    ShadowSurvey survey = SurveyAt(MunichSpring, ShadowMethod::EqualShadows);
+    survey.Readings = {with([](ShadowReading& r) { r.Value3 = -72.1; r.Value4 = -72.1; })};
+    EXPECT_EQ(MeasureWall(survey).Readings[0].Error, ReadingError::None);
+}
+
+// --- The hint when the readings disagree ---
+
+// Board readings on the hour while the sun is on the wall, made with the
+// clock of `made` and entered as `typedDate` with `typedOffset`; beta with
+// marking errors of `noise` degrees.
+ShadowSurvey BoardReadingsEnteredAs(const Site& made, double declination, const std::string& typedDate,
+                                    double typedOffset, double noise = 0)
+{
+    const shadow::Wall wall = shadow::MakeWall(declination);
+    ShadowSurvey survey = SurveyAt(made, ShadowMethod::Board);
+    survey.UtcOffset = typedOffset;
+    std::mt19937 random(11);
+    std::normal_distribution<double> error(0, noise);
+    for (const std::string& time : LitTimes(made, wall, 12))
+        if (time.substr(3) == "00:00")
+            survey.Readings.push_back(
+                {typedDate, time, shadow::BoardAngle(wall, RayDirection(SunOfReading(made, time))) + (noise > 0 ? error(random) : 0)});
+    return survey;
+}
+
+TEST(ReadingsHint, AWrongClockOffsetIsFound)
+{
+    struct Case {
+        const char* name;
+        const Site* made;
+        double declination;
+        double typedOffset;
+        double hintOffset;
+        double noise;
+    };
+    const Case cases[] = {
+        {"summer time entered as winter time", &MunichSummer, -20, 1, 2, 0},
+        {"the same, marked by hand", &MunichSummer, -20, 1, 2, 0.25},
+        // On a winter day the readings agree by the outlier test, 14 degrees off.
+        {"winter time entered as summer time", &Munich, 30, 2, 1, 0},
+        {"summer time in the south", &SydneySummer, 100, 10, 11, 0},
+        // The sign of the offset turned round: most readings at night.
+        {"west of Greenwich entered as east", &NewYork, -10, 5, -5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ShadowSurvey survey = BoardReadingsEnteredAs(*c.made, c.declination, c.made->date, c.typedOffset, c.noise);
+        const int count = static_cast<int>(survey.Readings.size());
+        ASSERT_GE(count, 4);
+        const WallMeasurement m = MeasureWall(survey);
+        EXPECT_TRUE(m.UsedCount * 2 <= count || *m.DeclinationSpread > 0.5) << "the readings disagree as entered";
+        EXPECT_GT(std::fabs(Wrap180(*m.Declination - c.declination)), 5);
+        ASSERT_TRUE(m.Hint);
+        EXPECT_EQ(m.Hint->Kind, HintKind::ClockOffset);
+        EXPECT_EQ(m.Hint->UtcOffset, c.hintOffset);
+        EXPECT_EQ(m.Hint->GivenOffset, c.typedOffset);
+        EXPECT_EQ(m.Hint->UsedCount, count);
+        EXPECT_LT(m.Hint->Spread, 0.01 + 1.5 * c.noise);
+        EXPECT_NEAR(Wrap180(m.Hint->Declination - c.declination), 0, 0.01 + c.noise);
+    }
+}
+
+// Offsets of their own, as a time zone gives them: every reading an hour
+// short (a zone without summer time chosen for a clock with it).
+TEST(ReadingsHint, ReadingsWithOffsetsOfTheirOwn)
+{
+    ShadowSurvey survey = BoardReadingsEnteredAs(MunichSummer, 45, MunichSummer.date, 2);
+    survey.UtcOffset = 7;  // not used by any reading
+    for (ShadowReading& reading : survey.Readings)
+        reading.UtcOffset = 1;
+    const WallMeasurement m = MeasureWall(survey);
+    ASSERT_TRUE(m.Hint);
+    EXPECT_EQ(m.Hint->UtcOffset, 2);
+    EXPECT_EQ(m.Hint->GivenOffset, 1);
+}
+
+TEST(ReadingsHint, DayAndMonthSwapped)
+{
+    // Made on 7 October, summer time still; entered as 10 July.
+    const Site october{"Munich, October", 48.14, -11.58, 2, "2026-10-07"};
+    const ShadowSurvey survey = BoardReadingsEnteredAs(october, 25, "2026-07-10", 2);
+    const WallMeasurement m = MeasureWall(survey);
+    ASSERT_TRUE(m.Hint);
+    EXPECT_EQ(m.Hint->Kind, HintKind::SwappedDates);
+    EXPECT_EQ(m.Hint->TypedDate, "2026-07-10");
+    EXPECT_EQ(m.Hint->SwappedDate, "2026-10-07");
+    EXPECT_EQ(m.Hint->UsedCount, static_cast<int>(survey.Readings.size()));
+    EXPECT_NEAR(m.Hint->Declination, 25, 0.01);
+}
+
+// A zone's clock changes with the date: read the other way round, a date in
+// May becomes one in November, an hour less ahead of UTC.
+TEST(ReadingsHint, SwappedDatesTakeTheClocksOffsetOfTheirDay)
+{
+    const Site november{"Munich, November", 48.14, -11.58, 1, "2026-11-05"};
+    ShadowSurvey survey = BoardReadingsEnteredAs(november, -35, "2026-05-11", 1);
+    for (ShadowReading& reading : survey.Readings)
+        reading.UtcOffset = 2;  // the zone's summer time of 11 May
+    const ClockOffsetAt centralEurope = [](const CalendarDate& date, const ClockTime&) -> std::optional<double> {
+        return date.Month >= 4 && date.Month <= 10 ? 2 : 1;
+    };
+    const WallMeasurement m = MeasureWall(survey, centralEurope);
+    ASSERT_TRUE(m.Hint);
+    EXPECT_EQ(m.Hint->Kind, HintKind::SwappedDates);
+    EXPECT_EQ(m.Hint->SwappedDate, "2026-11-05");
+    EXPECT_LT(m.Hint->Spread, 0.01);
+    // Without the zone the swapped dates keep the summer offset and do not agree.
+    const WallMeasurement alone = MeasureWall(survey);
+    EXPECT_FALSE(alone.Hint && alone.Hint->Kind == HintKind::SwappedDates);
+}
+
+TEST(ReadingsHint, NoHintWhereNoneHelps)
+{
+    struct Case {
+        const char* name;
+        ShadowSurvey survey;
+    };
+    ShadowSurvey agreeing = BoardReadingsEnteredAs(MunichSummer, -20, MunichSummer.date, 2);
+    ShadowSurvey oneOutlier = agreeing;
+    oneOutlier.Readings[1].Value1 += 5;
+    // More than half unusable, but by typing: no clock or date mends that.
+    ShadowSurvey notNumbers = agreeing;
+    for (std::size_t i = 0; i + 1 < notNumbers.Readings.size(); ++i)
+        notNumbers.Readings[i].Value1 = std::nan("");
+    // Scattered by a board that was not level: no offset gathers them.
+    ShadowSurvey scattered = agreeing;
+    const double errors[] = {6, -9, 4, -5, 11, -3, 8, -7, 5, -10};
+    for (std::size_t i = 0; i < scattered.Readings.size(); ++i)
+        scattered.Readings[i].Value1 += errors[i % std::size(errors)];
+    ShadowSurvey badPlace = BoardReadingsEnteredAs(MunichSummer, -20, MunichSummer.date, 1);
+    badPlace.Latitude = 95;
+    // Marked roughly, with the right clock: wide enough to look for a hint.
+    const ShadowSurvey rough = BoardReadingsEnteredAs(MunichSummer, -20, MunichSummer.date, 2, 0.7);
+    ASSERT_GT(*MeasureWall(rough).DeclinationSpread, 0.5);
+    const Case cases[] = {{"agreeing", agreeing},
+                          {"one outlier", oneOutlier},
+                          {"rough", rough},
+                          {"not numbers", notNumbers},
+                          {"scattered", scattered},
+                          {"bad place", badPlace}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(MeasureWall(c.survey).Hint);
     }
 }
 

@@ -251,6 +251,10 @@ TEST_F(Texts, GermanAndEnglishDifferExceptWhereTheyReadTheSame)
                                                         {"ExportTexts", ExpColumnY},
                                                         {"WallMeasureTexts", MeasPrintX},
                                                         {"WallMeasureTexts", MeasPrintY},
+                                                        {"WallMeasureTexts", MeasPrintX1},
+                                                        {"WallMeasureTexts", MeasPrintY1},
+                                                        {"WallMeasureTexts", MeasPrintX2},
+                                                        {"WallMeasureTexts", MeasPrintY2},
                                                         {"CalendarTexts", CalCardValue}};
     for (const Table& t : Tables) {
         for (int r = 0; r < t.Count; ++r) {

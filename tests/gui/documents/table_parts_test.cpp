@@ -154,7 +154,7 @@ TEST_F(TablePartsTest, AMethodTheWindowDoesNotKnowKeepsTheBoard)
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "The document " + path.toStdString() +
                                     " gives \"plumbLine\" for \"Method\"; allowed is board, rod, "
-                                    "firstOrLastLight. The start value board stays.");
+                                    "firstOrLastLight, equalShadows. The start value board stays.");
     OpenMeasurement();
     EXPECT_EQ(Choice("MeasMethod")->currentIndex(), static_cast<int>(ShadowMethod::Board));
     EXPECT_EQ(Field("MeasRodLength")->text(), "90") << "the other values are taken";

@@ -169,7 +169,7 @@ TEST_F(WallMeasureTest, ButtonBesideTheDeclinationFieldOpensTheWindowWithThePage
     EXPECT_EQ(Field("MeasLat")->text(), "47.99");
     EXPECT_EQ(Field("MeasLong")->text(), "-7.85");
     EXPECT_EQ(Field("MeasUtcOffset")->text(), "1") << "the zone meridian -15 in winter time";
-    EXPECT_EQ(Choice("MeasMethod")->count(), 3);
+    EXPECT_EQ(Choice("MeasMethod")->count(), 4);
     EXPECT_EQ(Choice("MeasMethod")->currentText(), "Board with a pin");
     EXPECT_EQ(Table(window).rowCount(), 1);
     EXPECT_FALSE(Button("MeasApply")->isEnabled());
@@ -326,15 +326,15 @@ TEST_F(WallMeasureTest, FollowsTheLanguageSwitch)
     TypeRow(window, 4, Day, "11:20:00", Beta(-26, "11:20:00", 3));
     struct Expected {
         QAction* Item;
-        const char* Title, *Button, *Apply, *Method, *Result, *Note, *Heading;
+        const char* Title, *Button, *Apply, *Method, *Result, *Note, *Heading, *EqualShadows;
     };
     const Expected languages[] = {
         {Action("GErman1"), "Wandabweichung mit der Sonne messen", "Messen...", "Diese Abweichung übernehmen",
          "Brett mit Stift", "-26.00 ± 0.09 Grad   (verwendete Messungen: 4 von 5)", "Ausreißer, nicht verwendet",
-         "Datum\nJJJJ-MM-TT"},
+         "Datum\nJJJJ-MM-TT", "Gleich lange Schatten (ohne Uhr)"},
         {Action("English1"), "Measuring the wall's declination with the sun", "Measure...", "Use this declination",
          "Board with a pin", "-26.00 ± 0.09 deg   (readings used: 4 of 5)", "outlier, not used",
-         "Date\nYYYY-MM-DD"},
+         "Date\nYYYY-MM-DD", "Equal shadows (no clock needed)"},
     };
     for (const Expected& language : languages) {
         language.Item->trigger();
@@ -343,6 +343,8 @@ TEST_F(WallMeasureTest, FollowsTheLanguageSwitch)
         EXPECT_EQ(Button("BitBtnMeasure")->text(), QString::fromUtf8(language.Button));
         EXPECT_EQ(Button("MeasApply")->text(), QString::fromUtf8(language.Apply));
         EXPECT_EQ(Choice("MeasMethod")->currentText(), QString::fromUtf8(language.Method));
+        EXPECT_EQ(Choice("MeasMethod")->itemText(static_cast<int>(ShadowMethod::EqualShadows)),
+                  QString::fromUtf8(language.EqualShadows));
         EXPECT_EQ(Label("MeasDeclination")->text(), QString::fromUtf8(language.Result));
         EXPECT_EQ(Cell(window, 4, ColNote), language.Note);
         EXPECT_EQ(Table(window).horizontalHeaderItem(ColDate)->text(), QString::fromUtf8(language.Heading));
