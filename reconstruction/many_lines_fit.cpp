@@ -75,9 +75,12 @@ AngleSlopes SlopesOf(const LineVector& v)
     };
 }
 
+// On a wall that faces north of east and west (cos D < 0) the style leaves
+// the face the other way, and so does every shadow from S: the drawn half
+// of each line is the opposite one. (The slopes do not change with it.)
 double AngleOf(const LineVector& v)
 {
-    return Atan2Deg(v.Y, v.X);
+    return v.cosD < 0 ? Atan2Deg(-v.Y, -v.X) : Atan2Deg(v.Y, v.X);
 }
 
 double Residual(const FitLine& line, const DialTerms& dial)

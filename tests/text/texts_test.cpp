@@ -4,6 +4,7 @@
 #include "text/wall_measure_texts.h"
 #include "text/drawing_calendar_texts.h"
 #include "text/many_lines_texts.h"
+#include "text/photo_texts.h"
 #include "text/precision_texts.h"
 
 #include <gtest/gtest.h>
@@ -43,6 +44,7 @@ const Table Tables[] = {
     {"ManyLinesTexts", ManyLinesTexts, ManyLinesTextCount, [](int row) { return TextOf(ManyLinesTexts, row); }},
     {"PrecisionTexts", PrecisionTexts, PrecisionTextCount, [](int row) { return TextOf(PrecisionTexts, row); }},
     {"DocumentTexts", DocumentTexts, DocumentTextCount, [](int row) { return TextOf(DocumentTexts, row); }},
+    {"PhotoTexts", PhotoTexts, PhotoTextCount, [](int row) { return TextOf(PhotoTexts, row); }},
 };
 
 // Every caption number in use: German at Tag, English at Tag + 2000.
