@@ -38,6 +38,10 @@ constexpr double LeaveOutChance = 0.05;
 // dial; D and L then stop mattering. Beyond this the latitude would be shown
 // as 90.00.
 constexpr double PoleLatitude = 89.995;
+// A wall facing due east or west has its style in the face and parallel
+// lines, which meet in no S: the model's angles at S jump across it, and a
+// fit that ends there has found that jump, not a dial.
+constexpr double EastWestDeviation = 1e-6;
 
 struct Dial {
     double D, Phi, L;
@@ -91,9 +95,12 @@ AngleSlopes SlopesOf(const LineVector& v)
     };
 }
 
+// On a wall that faces north of east and west (cos D < 0) the style leaves
+// the face the other way, and so does every shadow from S: the drawn half
+// of each line is the opposite one. (The slopes do not change with it.)
 double AngleOf(const LineVector& v)
 {
-    return Atan2Deg(v.Y, v.X);
+    return v.cosD < 0 ? Atan2Deg(-v.Y, -v.X) : Atan2Deg(v.Y, v.X);
 }
 
 double Residual(const FitLine& line, const DialTerms& dial)
@@ -584,7 +591,8 @@ ManyLinesFit FitManyLines(const std::vector<FitLine>& lines, bool withCorrection
     Eigen::VectorXd r(fit.LinesInDial);
     for (int i = 0; i < fit.LinesInDial; ++i)
         r(i) = fittedResiduals[i]->Degrees;
-    if (dial.Phi > PoleLatitude || !SetUncertainty(fit, jacobian, r)) {
+    const bool eastOrWest = std::fabs(std::fabs(dial.D) - 90) < EastWestDeviation;
+    if (dial.Phi > PoleLatitude || eastOrWest || !SetUncertainty(fit, jacobian, r)) {
         fit.Outcome = FitOutcome::Undetermined;
         return fit;
     }

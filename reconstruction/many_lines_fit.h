@@ -14,7 +14,8 @@
 // The model is the one of reconstruction/solves.h, taken as the direction of
 // the half-line from the meeting point S in which the line is drawn:
 //   a = atan2(cos phi sin G, cos D cos G + sin phi sin D sin G),  G = H - L,
-// so a line entered as its other half (a +- 180 at the same time) does not
+// turned by 180 degrees on a wall that faces north of east and west
+// (cos D < 0), where the style and its shadows point the other way; so a line entered as its other half (a +- 180 at the same time) does not
 // fit, while (t +- 12 h, a +- 180) is the same line. The residual of a line
 // is its measured angle minus the model's, wrapped to +-180 degrees.
 //

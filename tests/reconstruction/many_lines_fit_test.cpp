@@ -59,6 +59,8 @@ private:
 const Dial DrawnDials[] = {
     {47.25, -26.0, 0}, {50.0, -20.0, -7.0}, {30.0, 45.0, 0},   {56.9, -60.0, 5.0},
     {65.0, 12.0, -12.5}, {38.0, 70.0, 9.4}, {52.5, -5.0, 0},  {44.0, 0.0, -3.0},
+    // Walls facing north of east and west, lit only on summer mornings and evenings.
+    {50.0, 170.0, 0},    {45.0, -120.0, 6.0},
 };
 
 TEST(ManyLinesFit, TheModelIsTheHourLinePagesDirection)
@@ -131,10 +133,15 @@ TEST(ManyLinesFit, TheLinePagesExamplesGiveTheSameAnswers)
 
 TEST(ManyLinesFit, ADialOfTheSouthIsReportedAsItsNorthernMirror)
 {
-    const ManyLinesFit fit = FitManyLines(Spread(DrawnLines({-40, 30, 0}), 8), false);
-    ASSERT_EQ(fit.Outcome, FitOutcome::Solved);
-    EXPECT_NEAR(fit.Phi, 40, 0.001);
-    EXPECT_NEAR(fit.D, -30, 0.001);
+    // A wall facing south, and the usual dials there, facing north.
+    for (const Dial& dial : {Dial{-40, 30, 0}, Dial{-33.9, 168, 0}, Dial{-37.8, -150, 9.3}}) {
+        const ManyLinesFit fit = FitManyLines(Spread(DrawnLines(dial), 8), dial.L != 0);
+        ASSERT_EQ(fit.Outcome, FitOutcome::Solved) << dial.D;
+        EXPECT_NEAR(fit.Phi, -dial.phi, 0.001) << dial.D;
+        EXPECT_NEAR(fit.D, -dial.D, 0.001) << dial.D;
+        EXPECT_NEAR(fit.L, dial.L, 0.001) << dial.D;
+        EXPECT_LT(fit.RmsDegrees, 1e-6) << dial.D;
+    }
 }
 
 TEST(ManyLinesFit, TheOtherHalfOfALineIsTheSameLineOnlyTwelveHoursOn)

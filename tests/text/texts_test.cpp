@@ -4,6 +4,7 @@
 #include "text/wall_measure_texts.h"
 #include "text/drawing_calendar_texts.h"
 #include "text/many_lines_texts.h"
+#include "text/photo_texts.h"
 #include "text/precision_texts.h"
 #include "text/input_texts.h"
 #include "text/value_texts.h"
@@ -47,6 +48,7 @@ const Table Tables[] = {
     {"DocumentTexts", DocumentTexts, DocumentTextCount, [](int row) { return TextOf(DocumentTexts, row); }},
     {"InputTexts", InputTexts, InputTextCount, [](int row) { return TextOf(InputTexts, row); }},
     {"ValueTexts", ValueTexts, ValueTextCount, [](int row) { return TextOf(ValueTexts, row); }},
+    {"PhotoTexts", PhotoTexts, PhotoTextCount, [](int row) { return TextOf(PhotoTexts, row); }},
 };
 
 // Every caption number in use: German at Tag, English at Tag + 2000.
