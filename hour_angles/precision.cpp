@@ -68,6 +68,28 @@ double LargestError(double worstPerDegree)
 
 } // namespace
 
+ReadingShifts ReadingShiftsAt(const DialParameters& dial, double hourAngle)
+{
+    ReadingShifts shifts;
+    const FacePose pose = FacePoseOf(dial);
+    const LineTerms terms(hourAngle, dial.Latitude, pose.Declination, pose.Inclination);
+    const double turn = terms.ByHourAngle();
+    if (std::fabs(turn) <= SmallestTurn)
+        return shifts;
+    // The shadow reaches the drawn line A(H) when the true dial's line
+    // A(H') + dA/dp dp equals it: H - H' = (dA/dp) dp / (dA/dH), which the
+    // dial shows ahead of the time.
+    const double minutesPerTurn = 1 / (turn * DegreesPerMinute);
+    shifts.Defined = true;
+    shifts.PerDrawing = std::fabs(minutesPerTurn);
+    shifts.PerLatitude = terms.ByLatitude() * minutesPerTurn;
+    if (dial.Type != DialType::Horizontal)
+        shifts.PerDeclination = terms.ByDeclination() * minutesPerTurn;
+    if (dial.Type == DialType::Inclining)
+        shifts.PerInclination = terms.ByInclination() * minutesPerTurn;
+    return shifts;
+}
+
 PrecisionTable ComputePrecision(const DialParameters& dial)
 {
     PrecisionTable table;
@@ -76,25 +98,19 @@ PrecisionTable ComputePrecision(const DialParameters& dial)
     const DialAngleSet angles = ComputeDialAngles(dial);
     table.ParallelLines = std::fabs(angles.StyleHeight) < ParallelStyleHeight;
 
-    const FacePose pose = FacePoseOf(dial);
     double worstLatitude = 0, worstDeclination = 0, worstInclination = 0, worstDrawing = 0;
     for (const HourLine& line : angles.Lines) {
         if (line.Index != 0)
             continue;
         HourPrecision hour;
         hour.Hour = line.Hour;
-        const LineTerms terms(line.HourAngle, dial.Latitude, pose.Declination, pose.Inclination);
-        const double turn = std::fabs(terms.ByHourAngle());
-        hour.Shown = line.Shown && !table.ParallelLines && turn > SmallestTurn;
+        const ReadingShifts shifts = ReadingShiftsAt(dial, line.HourAngle);
+        hour.Shown = line.Shown && !table.ParallelLines && shifts.Defined;
         if (hour.Shown) {
-            // Minutes per degree of angle on this line.
-            const double minutesPerDegree = 1 / (turn * DegreesPerMinute);
-            hour.PerDrawing = minutesPerDegree;
-            hour.PerLatitude = std::fabs(terms.ByLatitude()) * minutesPerDegree;
-            if (table.UsesDeclination)
-                hour.PerDeclination = std::fabs(terms.ByDeclination()) * minutesPerDegree;
-            if (table.UsesInclination)
-                hour.PerInclination = std::fabs(terms.ByInclination()) * minutesPerDegree;
+            hour.PerDrawing = shifts.PerDrawing;
+            hour.PerLatitude = std::fabs(shifts.PerLatitude);
+            hour.PerDeclination = std::fabs(shifts.PerDeclination);
+            hour.PerInclination = std::fabs(shifts.PerInclination);
             worstLatitude = std::max(worstLatitude, hour.PerLatitude);
             worstDeclination = std::max(worstDeclination, hour.PerDeclination);
             worstInclination = std::max(worstInclination, hour.PerInclination);

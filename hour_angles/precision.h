@@ -39,3 +39,21 @@ struct PrecisionTable {
 };
 
 PrecisionTable ComputePrecision(const DialParameters& dial);
+
+// The same model with its signs, at any hour angle (degrees, local
+// apparent): the minutes by which the dial runs ahead of the time it should
+// show at the line of that hour angle when the true latitude, declination or
+// inclination is 1 degree greater than the dial was drawn for (the style
+// pointing at the true pole, through the drawn S). Zero per parameter the
+// dial type does not use; not Defined where the line does not turn with the
+// time (a style in the face).
+struct ReadingShifts {
+    bool Defined = false;
+    double PerLatitude = 0;
+    double PerDeclination = 0;
+    double PerInclination = 0;
+    // Minutes per degree by which the line itself is turned, a magnitude.
+    double PerDrawing = 0;
+};
+
+ReadingShifts ReadingShiftsAt(const DialParameters& dial, double hourAngle);

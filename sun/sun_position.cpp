@@ -69,6 +69,21 @@ SunMoment MomentFromUtc(double utc1, double utc2)
     return {tt1, tt2, utc1, utc2};
 }
 
+std::optional<double> UtcJulianDate(const CalendarDate& date, const ClockTime& time)
+{
+    if (time.Hour < 0 || time.Hour > 23 || time.Minute < 0 || time.Minute > 59 ||
+        !(time.Second >= 0 && time.Second < 61))
+        return std::nullopt;
+    double utc1, utc2;
+    // Status +1 is a year outside the leap-second table: still usable. A
+    // time past the day's end (+2, +3: a second of 60 without a leap
+    // second) or a date that does not exist (below 0) is refused.
+    const int status = eraDtf2d("UTC", date.Year, date.Month, date.Day, time.Hour, time.Minute, time.Second, &utc1, &utc2);
+    if (status < 0 || status > 1)
+        return std::nullopt;
+    return utc1 + utc2;
+}
+
 SunMoment MomentFromTt(double tt1, double tt2)
 {
     double tai1, tai2, utc1, utc2;
@@ -118,6 +133,7 @@ SunState SunAt(const SunMoment& moment)
     // difference is the equation of time.
     const double meanSolarTime = 360.0 * DayFraction(moment.Ut1, moment.Ut2);
     sun.EquationOfTime = WrapFromMinus180(sun.SiderealTime - sun.RightAscension + 180.0 - meanSolarTime);
+    sun.Distance = distance;
     return sun;
 }
 

@@ -41,6 +41,11 @@ std::optional<SunMoment> MomentFromClock(const CalendarDate& date, const ClockTi
 // (eraDtf2d), TT from it through ERFA's leap-second table.
 SunMoment MomentFromUtc(double utc1, double utc2);
 
+// A UTC date and time as one Julian date (ERFA's quasi Julian date of
+// eraDtf2d: a day with a leap second has 86401 seconds), good to about 40
+// microseconds; empty for a day or time that does not exist.
+std::optional<double> UtcJulianDate(const CalendarDate& date, const ClockTime& time);
+
 // The moment of a TT Julian date (TD in older tables), UT1 from it through
 // ERFA's leap-second table.
 SunMoment MomentFromTt(double tt1, double tt2);
@@ -54,6 +59,9 @@ struct SunState {
     // 4 minutes of time). Positive when the sundial is ahead of the mean
     // clock: about +16.4 minutes in early November, -14.2 in mid February.
     double EquationOfTime;
+    // From the earth's centre to the sun's, astronomical units (0.983 in
+    // early January .. 1.017 in early July): it sets the disc's size.
+    double Distance;
 };
 
 SunState SunAt(const SunMoment& moment);

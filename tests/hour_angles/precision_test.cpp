@@ -123,6 +123,47 @@ TEST(Precision, EveryHourAgreesWithFiniteDifferencesOfTheTable)
     }
 }
 
+// With their signs, at the hour angles of the lines: the minutes a dial
+// runs ahead for 1 degree more of a quantity are the line's turn by it over
+// its turn by the time.
+TEST(Precision, ReadingShiftsCarryTheirSigns)
+{
+    int positive = 0, negative = 0;
+    for (const Case& c : Cases) {
+        const DialParameters dial = DialOf(c);
+        for (const HourLine& line : ComputeDialAngles(dial).Lines) {
+            if (line.Index != 0 || !line.Shown)
+                continue;
+            const std::string where = std::string(c.what) + " at " + std::to_string(line.Hour);
+            const ReadingShifts shifts = ReadingShiftsAt(dial, line.HourAngle);
+            ASSERT_TRUE(shifts.Defined) << where;
+            const double perMinute = TurnPerMinute(dial, line.Hour);
+            const auto minutes = [&](const std::function<void(DialParameters&, double)>& change) {
+                return Turn(dial, line.Hour, change) / perMinute;
+            };
+            ExpectClose(shifts.PerDrawing, 1 / std::fabs(perMinute), where + " drawing");
+            ExpectClose(shifts.PerLatitude, minutes([](DialParameters& d, double by) { d.Latitude += by; }),
+                        where + " latitude");
+            if (c.type == DialType::Horizontal) {
+                EXPECT_EQ(shifts.PerDeclination, 0) << where;
+            } else {
+                ExpectClose(shifts.PerDeclination, minutes([](DialParameters& d, double by) { d.Declination += by; }),
+                            where + " declination");
+            }
+            if (c.type == DialType::Inclining) {
+                ExpectClose(shifts.PerInclination, minutes([](DialParameters& d, double by) { d.Inclination += by; }),
+                            where + " inclination");
+            } else {
+                EXPECT_EQ(shifts.PerInclination, 0) << where;
+            }
+            positive += shifts.PerDeclination > 0.1;
+            negative += shifts.PerDeclination < -0.1;
+        }
+    }
+    EXPECT_GT(positive, 0);
+    EXPECT_GT(negative, 0);
+}
+
 TEST(Precision, TheLargestErrorsKeepTheWorstHourToOneMinute)
 {
     for (const Case& c : Cases) {

@@ -41,6 +41,44 @@ TEST(SunAt, MeeusExample25aLowAccuracy)
     EXPECT_NEAR(sun.Declination, -7.78507, 0.01);
 }
 
+TEST(SunAt, MeeusExample25bDistance)
+{
+    // R = 0.99760775 au from VSOP87; ERFA's ephemeris of the earth agrees
+    // to about 1e-7 au.
+    EXPECT_NEAR(SunAt(MomentFromTt(MeeusDate, 0)).Distance, 0.99760775, 2e-6);
+}
+
+TEST(SunAt, DistanceOfThePerihelionAndAphelion)
+{
+    // 2026: perihelion January 3, 0.98330 au; aphelion July 6, 1.01666 au.
+    const auto january = UtcJulianDate({2026, 1, 3}, {17, 0, 0});
+    const auto july = UtcJulianDate({2026, 7, 6}, {18, 0, 0});
+    ASSERT_TRUE(january && july);
+    EXPECT_NEAR(SunAt(MomentFromUtc(*january, 0)).Distance, 0.98330, 1e-4);
+    EXPECT_NEAR(SunAt(MomentFromUtc(*july, 0)).Distance, 1.01666, 1e-4);
+}
+
+TEST(UtcJulianDate, DatesTimesAndLeapSeconds)
+{
+    const auto noon = UtcJulianDate({2000, 1, 1}, {12, 0, 0});
+    ASSERT_TRUE(noon);
+    EXPECT_DOUBLE_EQ(*noon, 2451545.0);
+    // J2000.0, 12:00 TT, was 11:58:55.816 UTC.
+    const auto j2000 = UtcJulianDate({2000, 1, 1}, {11, 58, 55.816});
+    ASSERT_TRUE(j2000);
+    const SunMoment moment = MomentFromUtc(*j2000, 0);
+    EXPECT_NEAR(moment.Tt1 + moment.Tt2, 2451545.0, 1e-8);
+    const auto epoch = UtcJulianDate({1970, 1, 1}, {0, 0, 0});
+    ASSERT_TRUE(epoch);
+    EXPECT_DOUBLE_EQ(*epoch, 2440587.5);
+    // The leap second at the end of 2016 exists, a second 60 elsewhere not.
+    EXPECT_TRUE(UtcJulianDate({2016, 12, 31}, {23, 59, 60.5}));
+    EXPECT_FALSE(UtcJulianDate({2016, 12, 30}, {23, 59, 60.5}));
+    EXPECT_FALSE(UtcJulianDate({2026, 2, 29}, {12, 0, 0}));
+    EXPECT_FALSE(UtcJulianDate({2026, 1, 1}, {24, 0, 0}));
+    EXPECT_FALSE(UtcJulianDate({2026, 1, 1}, {0, 0, -1}));
+}
+
 TEST(SunAt, MeeusExample28aEquationOfTime)
 {
     const SunState sun = SunAt(MomentFromTt(MeeusDate, 0));
