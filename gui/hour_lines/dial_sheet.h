@@ -3,9 +3,10 @@
 // needs, and saved as a PDF page of its own size.
 //
 // Sheet coordinates are millimetres with the origin at the sheet's top-left
-// corner and y growing downwards; the face sits a margin in from the top-left
-// corner and the legend follows below it. The printed sheets carry the face
-// alone and place the legend where the face leaves room.
+// corner and y growing downwards; the face with the labels that stand beyond
+// its edge sits a margin in from the top-left corner and the legend follows
+// below it. The printed sheets carry the face with those labels and place the
+// legend where they leave room.
 #pragma once
 
 #include <QPointF>
@@ -47,6 +48,7 @@ struct LegendLine {
 struct DialSheet {
     QSizeF Size;       // mm
     QRectF Face;       // the face on the sheet
+    QRectF Drawn;      // the face with the labels beyond its edge
     QPointF Foot;      // F on the sheet
     QString Title;
     std::vector<SheetStroke> Strokes;
@@ -76,15 +78,15 @@ void DrawSheetOnCanvas(PrintCanvas& canvas, const DialSheet& sheet, double left,
 // that carries the drawing (page units), with margins around it for the crop
 // marks and a strip below for the sheet's number and its 100 mm scale bar.
 // Neighbouring sheets share a strip `overlap` mm wide. The tiles cover the
-// face and a rim for its outline; a tile that would carry nothing but the
-// face's edge is left out. The legend with a map of the printed sheets goes
-// where a tile has room beside or below the face, else on a sheet of its
-// own.
+// face with a rim for its outline and the labels beyond its edge; a tile
+// that would carry nothing but the face's edge is left out. The legend with
+// a map of the printed sheets goes where a tile has room beside or below
+// them, else on a sheet of its own.
 struct SheetTiling {
     int Columns, Rows;
     int Left, Top, Width, Height;  // the drawing's part of every printed sheet
     double Overlap;                // mm
-    QRectF Covered;                // mm on the dial sheet: the face with its rim
+    QRectF Covered;                // mm on the dial sheet: the face with its rim and labels
     // Row by row, whether a tile is printed: it carries a line or a label of
     // the dial besides the face's edge, or the legend.
     std::vector<bool> Printed;

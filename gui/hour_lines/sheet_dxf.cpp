@@ -14,12 +14,14 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
-#include <QRectF>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -78,24 +80,36 @@ FontProportions ProportionsOf(bool bold)
     return {metrics.ascent() / cell, metrics.capHeight() / cell};
 }
 
-QRectF Extent(const DialSheet& sheet)
+// The drawing's extents in the file: every vertex and every text's cell.
+struct Extents {
+    double MinX = std::numeric_limits<double>::infinity(), MinY = std::numeric_limits<double>::infinity();
+    double MaxX = -std::numeric_limits<double>::infinity(), MaxY = -std::numeric_limits<double>::infinity();
+
+    void Add(QPointF p)
+    {
+        MinX = std::min(MinX, p.x());
+        MinY = std::min(MinY, p.y());
+        MaxX = std::max(MaxX, p.x());
+        MaxY = std::max(MaxY, p.y());
+    }
+};
+
+Extents ExtentsOf(const DialSheet& sheet)
 {
-    QRectF extent;
-    const auto add = [&extent, &sheet](QPointF sheetPoint) {
-        const QPointF p = DxfPoint(sheet, sheetPoint);
-        extent = extent.isNull() ? QRectF(p, QSizeF(0, 0)) : extent.united(QRectF(p, QSizeF(0, 0)));
-    };
+    Extents extents;
     for (const SheetStroke& stroke : sheet.Strokes)
         for (const QPointF& p : stroke.Points)
-            add(p);
+            extents.Add(DxfPoint(sheet, p));
     for (const SheetText& text : sheet.Texts) {
-        add(text.TopLeft);
-        add(text.TopLeft + QPointF(SheetTextWidth(text.Text, text.Height, text.Bold), text.Height));
+        extents.Add(DxfPoint(sheet, text.TopLeft));
+        extents.Add(DxfPoint(sheet, text.TopLeft + QPointF(SheetTextWidth(text.Text, text.Height, text.Bold), text.Height)));
     }
-    return extent;
+    if (extents.MinX > extents.MaxX)
+        extents = {0, 0, 0, 0};
+    return extents;
 }
 
-void WriteHeader(DL_Dxf& dxf, DL_WriterA& dw, const QRectF& extent)
+void WriteHeader(DL_Dxf& dxf, DL_WriterA& dw, const Extents& extents)
 {
     dxf.writeHeader(dw);
     dw.dxfString(9, "$INSUNITS");
@@ -103,9 +117,9 @@ void WriteHeader(DL_Dxf& dxf, DL_WriterA& dw, const QRectF& extent)
     dw.dxfString(9, "$MEASUREMENT");
     dw.dxfInt(70, 1);  // metric
     dw.dxfString(9, "$EXTMIN");
-    dw.coord(10, extent.left(), extent.top());
+    dw.coord(10, extents.MinX, extents.MinY);
     dw.dxfString(9, "$EXTMAX");
-    dw.coord(10, extent.right(), extent.bottom());
+    dw.coord(10, extents.MaxX, extents.MaxY);
     dw.sectionEnd();
 }
 
@@ -154,6 +168,148 @@ void WriteBlocks(DL_Dxf& dxf, DL_WriterA& dw)
     }
     dw.sectionEnd();
 }
+
+// The objects dxflib writes, each with the dictionary that owns it, as
+// readers that check a file want: dxflib's own writeObjects leaves the
+// owners out. The handles are dxflib's, which its block records and
+// layouts refer to.
+namespace objects {
+
+constexpr int Root = 0xC, Groups = 0xD, PlotStyles = 0xE, NormalStyle = 0xF, LineStyles = 0x17, StandardLine = 0x18,
+              PlotSettings = 0x19, Layouts = 0x1A, PaperLayout = 0x1E, ModelLayout = 0x22, PaperLayout0 = 0x26;
+// The block records of the paper spaces and the model space.
+constexpr int PaperBlock = 0x1B, ModelBlock = 0x1F, PaperBlock0 = 0x23;
+
+void Begin(DL_WriterA& dw, const char* type, unsigned long handle, unsigned long owner)
+{
+    dw.dxfString(0, type);
+    dw.dxfHex(5, static_cast<int>(handle));
+    dw.dxfHex(330, static_cast<int>(owner));
+}
+
+void Dictionary(DL_WriterA& dw, unsigned long handle, unsigned long owner,
+                const std::vector<std::pair<const char*, unsigned long>>& entries, bool hardOwner = true)
+{
+    Begin(dw, "DICTIONARY", handle, owner);
+    dw.dxfString(100, "AcDbDictionary");
+    if (hardOwner)
+        dw.dxfInt(280, 0);
+    dw.dxfInt(281, 1);
+    for (const auto& [name, entry] : entries) {
+        dw.dxfString(3, name);
+        dw.dxfHex(350, static_cast<int>(entry));
+    }
+}
+
+struct LayoutData {
+    const char* Name;
+    int Handle, Block;
+    int TabOrder, PlotFlags, PaperUnits, PlotType;
+    double LimitX, LimitY, Extent;
+};
+
+void Layout(DL_WriterA& dw, const LayoutData& l)
+{
+    Begin(dw, "LAYOUT", l.Handle, Layouts);
+    dw.dxfString(100, "AcDbPlotSettings");
+    dw.dxfString(1, "");
+    dw.dxfString(2, "none_device");
+    dw.dxfString(4, "");
+    dw.dxfString(6, "");
+    for (const int code : {40, 41, 42, 43, 44, 45, 46, 47, 48, 49, 140, 141})
+        dw.dxfReal(code, 0.0);
+    dw.dxfReal(142, 1.0);
+    dw.dxfReal(143, 1.0);
+    dw.dxfInt(70, l.PlotFlags);
+    dw.dxfInt(72, 0);
+    dw.dxfInt(73, 0);
+    dw.dxfInt(74, l.PaperUnits);
+    dw.dxfString(7, "");
+    dw.dxfInt(75, l.PlotType);
+    dw.dxfReal(147, 1.0);
+    dw.dxfReal(148, 0.0);
+    dw.dxfReal(149, 0.0);
+    dw.dxfString(100, "AcDbLayout");
+    dw.dxfString(1, l.Name);
+    dw.dxfInt(70, 1);
+    dw.dxfInt(71, l.TabOrder);
+    dw.coord(10, 0.0, 0.0);
+    dw.coord(11, l.LimitX, l.LimitY);
+    dw.coord(12, 0.0, 0.0, 0.0);
+    dw.coord(14, l.Extent, l.Extent, l.Extent);
+    dw.coord(15, -l.Extent, -l.Extent, -l.Extent);
+    dw.dxfReal(146, 0.0);
+    dw.coord(13, 0.0, 0.0, 0.0);
+    dw.coord(16, 1.0, 0.0, 0.0);
+    dw.coord(17, 0.0, 1.0, 0.0);
+    dw.dxfInt(76, 0);
+    dw.dxfHex(330, l.Block);
+}
+
+void Write(DL_WriterA& dw)
+{
+    // The variable dictionary and its two entries take the next handles.
+    const unsigned long variables = dw.getNextHandle();
+    const unsigned long hideText = variables + 1, dimensionsAssociated = variables + 2;
+    dw.sectionObjects();
+    Dictionary(dw, Root, 0,
+               {{"ACAD_GROUP", Groups},
+                {"ACAD_LAYOUT", Layouts},
+                {"ACAD_MLINESTYLE", LineStyles},
+                {"ACAD_PLOTSETTINGS", PlotSettings},
+                {"ACAD_PLOTSTYLENAME", PlotStyles},
+                {"AcDbVariableDictionary", variables}});
+    Dictionary(dw, Groups, Root, {});
+    Begin(dw, "ACDBDICTIONARYWDFLT", PlotStyles, Root);
+    dw.dxfString(100, "AcDbDictionary");
+    dw.dxfInt(281, 1);
+    dw.dxfString(3, "Normal");
+    dw.dxfHex(350, NormalStyle);
+    dw.dxfString(100, "AcDbDictionaryWithDefault");
+    dw.dxfHex(340, NormalStyle);
+    Begin(dw, "ACDBPLACEHOLDER", NormalStyle, PlotStyles);
+    Dictionary(dw, LineStyles, Root, {{"Standard", StandardLine}});
+    Begin(dw, "MLINESTYLE", StandardLine, LineStyles);
+    dw.dxfString(100, "AcDbMlineStyle");
+    dw.dxfString(2, "STANDARD");
+    dw.dxfInt(70, 0);
+    dw.dxfString(3, "");
+    dw.dxfInt(62, 256);
+    dw.dxfReal(51, 90.0);
+    dw.dxfReal(52, 90.0);
+    dw.dxfInt(71, 2);
+    for (const double offset : {0.5, -0.5}) {
+        dw.dxfReal(49, offset);
+        dw.dxfInt(62, 256);
+        dw.dxfString(6, "BYLAYER");
+    }
+    Dictionary(dw, PlotSettings, Root, {});
+    Dictionary(dw, Layouts, Root, {{"Layout1", PaperLayout}, {"Layout2", PaperLayout0}, {"Model", ModelLayout}}, false);
+    Layout(dw, {"Layout1", PaperLayout, PaperBlock, 1, 688, 5, 16, 420.0, 297.0, 1e20});
+    Layout(dw, {"Model", ModelLayout, ModelBlock, 0, 1712, 0, 0, 12.0, 9.0, 0.0});
+    Layout(dw, {"Layout2", PaperLayout0, PaperBlock0, 2, 688, 5, 16, 12.0, 9.0, 0.0});
+    // Dimensions associated with their objects; texts hidden by others shown.
+    dw.dxfString(0, "DICTIONARY");
+    dw.handle(5);
+    dw.dxfHex(330, Root);
+    dw.dxfString(100, "AcDbDictionary");
+    dw.dxfInt(281, 1);
+    dw.dxfString(3, "DIMASSOC");
+    dw.dxfHex(350, static_cast<int>(dimensionsAssociated));
+    dw.dxfString(3, "HIDETEXT");
+    dw.dxfHex(350, static_cast<int>(hideText));
+    for (const char* value : {"2", "1"}) {  // HIDETEXT, then DIMASSOC
+        dw.dxfString(0, "DICTIONARYVAR");
+        dw.handle(5);
+        dw.dxfHex(330, static_cast<int>(variables));
+        dw.dxfString(100, "DictionaryVariables");
+        dw.dxfInt(280, 0);
+        dw.dxfString(1, value);
+    }
+    dw.sectionEnd();
+}
+
+} // namespace objects
 
 // A stroke as a polyline; one that returns to its start as a closed one,
 // so that a cutting program sees a contour.
@@ -217,6 +373,8 @@ DxfPenLayers DxfLayersOf(SheetPen pen)
     case SheetPen::CustomDateLine: return {"DATELINES", "LABELS"};
     case SheetPen::ItalianHour:
     case SheetPen::BabylonianHour: return {"OLDHOURS", "LABELS"};
+    // A leader belongs to its label: a cutting program skips both together.
+    case SheetPen::Leader: return {"LABELS", "LABELS"};
     }
     return {"0", "0"};
 }
@@ -232,7 +390,7 @@ bool SaveSheetDxf(const DialSheet& sheet, const QString& fileName)
     const std::unique_ptr<DL_WriterA> dw(dxf.out(QFile::encodeName(fileName).constData(), DL_Codes::AC1015));
     if (!dw || dw->openFailed())
         return false;
-    WriteHeader(dxf, *dw, Extent(sheet));
+    WriteHeader(dxf, *dw, ExtentsOf(sheet));
     WriteTables(dxf, *dw);
     WriteBlocks(dxf, *dw);
     dw->sectionEntities();
@@ -241,8 +399,7 @@ bool SaveSheetDxf(const DialSheet& sheet, const QString& fileName)
     for (const SheetText& text : sheet.Texts)
         WriteText(dxf, *dw, sheet, text);
     dw->sectionEnd();
-    dxf.writeObjects(*dw);
-    dxf.writeObjectsEnd(*dw);
+    objects::Write(*dw);
     dw->dxfEOF();
     dw->close();
     return QFileInfo(fileName).size() > 0;

@@ -123,10 +123,26 @@ LabelSizes SizesFor(double width, double height)
     return sizes;
 }
 
+// How far each kind of label may shrink, mm per mm of its size, before it
+// stands away from its line; the letters of F and S small rather than none
+// among dense lines.
+constexpr double WholeHourSmallest = 0.45;
+constexpr double PartHourSmallest = 0.6;
+constexpr double NoteSmallest = 0.6;
+constexpr double MarkSmallest = 0.2;
+// The sizes at which all hour numbers may stand inside the face.
+constexpr double InsideScales[] = {1.0, 0.85, 0.72};
+
+// The groups of labelled lines: a label stands nearer to its own line than
+// to any other of its group.
+constexpr int NoGroup = -1, HourGroup = 0, DateGroup = 1, OldHourGroup = 2;
+
 class SheetBuilder {
 public:
     SheetBuilder(const DialDrawing& d, DialSheet& sheet, const LabelSizes& sizes)
-        : d_(d), sheet_(sheet), sizes_(sizes), labels_(sheet, sheet.Face.adjusted(0.5, 0.5, -0.5, -0.5))
+        : d_(d), sheet_(sheet), sizes_(sizes),
+          index_(sheet.Face.adjusted(-1, -1, 1, 1), std::clamp(sizes.Hour * 0.6, 2.0, 25.0)),
+          labels_(sheet, sheet.Face, index_)
     {
     }
 
@@ -134,15 +150,20 @@ public:
     {
         CollectLines();
         AddMarkers();
-        HourLabels(true);
+        // Every line is drawn whole; the labels go where none runs.
+        for (const SheetStroke& stroke : sheet_.Strokes)
+            index_.Add(stroke.Points, StyleOf(stroke.Pen).Width);
+        for (std::size_t i = 0; i < lines_.size(); ++i) {
+            index_.Add(lines_[i].Points, StyleOf(lines_[i].Pen).Width, owners_[i].Group, owners_[i].Number);
+            sheet_.Strokes.push_back(std::move(lines_[i]));
+        }
+        WholeHourLabels();
         AnalemmaLabels();
+        MarkerLabels();
         DateLabels();
-        OldHourLabels();
-        HourLabels(false);
         StyleHeightLabel();
-        for (const SheetStroke& line : lines_)
-            for (std::vector<QPointF>& piece : CutOut(line.Points, labels_.KnockOuts()))
-                sheet_.Strokes.push_back({line.Pen, std::move(piece)});
+        OldHourLabels();
+        PartHourLabels();
     }
 
 private:
@@ -157,83 +178,149 @@ private:
         return path;
     }
 
-    void AddPieces(SheetPen pen, const std::vector<Polyline>& pieces)
+    void AddLine(SheetPen pen, std::vector<QPointF> points, int group = NoGroup, int number = -1)
     {
-        for (const Polyline& piece : pieces)
-            lines_.push_back({pen, Path(piece)});
+        lines_.push_back({pen, std::move(points)});
+        owners_.push_back({group, number});
     }
 
-    // Lines that labels may interrupt, in drawing order.
+    void AddPieces(SheetPen pen, const std::vector<Polyline>& pieces, int group, int number)
+    {
+        for (const Polyline& piece : pieces)
+            AddLine(pen, Path(piece), group, number);
+    }
+
+    // The lines of the dial, in drawing order, each with the group and
+    // number its label names it by.
     void CollectLines()
     {
         if (d_.HasSubstyle)
-            lines_.push_back({SheetPen::Substyle, {At(d_.SubstyleFrom), At(d_.SubstyleTo)}});
+            AddLine(SheetPen::Substyle, {At(d_.SubstyleFrom), At(d_.SubstyleTo)});
+        int date = 0;
         for (const DayCurve* curve : {&d_.SummerSolstice, &d_.Equinox, &d_.WinterSolstice})
-            AddPieces(SheetPen::DateLine, curve->Pieces);
+            AddPieces(SheetPen::DateLine, curve->Pieces, DateGroup, date++);
         for (const DrawnDateLine& line : d_.DateLines)
-            AddPieces(DateLinePen(line.Kind), line.Pieces);
-        for (const DrawnOldHour& line : d_.OldHours)
-            AddPieces(line.Count == OldHourCount::Italian ? SheetPen::ItalianHour : SheetPen::BabylonianHour, line.Pieces);
-        for (const DrawnHourLine& line : d_.HourLines) {
-            const SheetPen pen = line.Noon ? SheetPen::Noon : (line.Minute == 0 ? SheetPen::Hour : SheetPen::PartHour);
-            lines_.push_back({pen, {At(HourLineStart(d_, line)), At(line.To)}});
+            AddPieces(DateLinePen(line.Kind), line.Pieces, DateGroup, date++);
+        for (std::size_t i = 0; i < d_.OldHours.size(); ++i) {
+            const DrawnOldHour& line = d_.OldHours[i];
+            AddPieces(line.Count == OldHourCount::Italian ? SheetPen::ItalianHour : SheetPen::BabylonianHour, line.Pieces,
+                      OldHourGroup, static_cast<int>(i));
         }
-        for (const DrawnAnalemma& a : d_.Analemmas) {
-            AddPieces(a.Noon ? SheetPen::NoonAnalemmaDecemberToJune : SheetPen::AnalemmaDecemberToJune, a.DecemberToJune);
-            AddPieces(a.Noon ? SheetPen::NoonAnalemmaJuneToDecember : SheetPen::AnalemmaJuneToDecember, a.JuneToDecember);
+        for (std::size_t i = 0; i < d_.HourLines.size(); ++i) {
+            const DrawnHourLine& line = d_.HourLines[i];
+            const SheetPen pen = line.Noon ? SheetPen::Noon : (line.Minute == 0 ? SheetPen::Hour : SheetPen::PartHour);
+            AddLine(pen, {At(HourLineStart(d_, line)), At(line.To)}, HourGroup, static_cast<int>(i));
+        }
+        for (std::size_t i = 0; i < d_.Analemmas.size(); ++i) {
+            const DrawnAnalemma& a = d_.Analemmas[i];
+            AddPieces(a.Noon ? SheetPen::NoonAnalemmaDecemberToJune : SheetPen::AnalemmaDecemberToJune, a.DecemberToJune,
+                      HourGroup, static_cast<int>(i));
+            AddPieces(a.Noon ? SheetPen::NoonAnalemmaJuneToDecember : SheetPen::AnalemmaJuneToDecember, a.JuneToDecember,
+                      HourGroup, static_cast<int>(i));
         }
     }
 
-    // Markers: F with a cross, S as a ring, and their letters.
+    // Markers: F with a cross, S as a ring.
     void AddMarkers()
     {
         const GnomonGeometry& g = d_.Gnomon;
-        const double hourHeight = sizes_.Hour;
-        radius_ = std::clamp(hourHeight * 0.18, 1.2, 6.0);
+        radius_ = std::clamp(sizes_.Hour * 0.18, 1.2, 6.0);
         const double radius = radius_;
         const QPointF foot = sheet_.Foot;
         sheet_.Strokes.push_back({SheetPen::Marker, Circle(foot, radius)});
         sheet_.Strokes.push_back({SheetPen::Marker, {foot - QPointF(1.6 * radius, 0), foot + QPointF(1.6 * radius, 0)}});
         sheet_.Strokes.push_back({SheetPen::Marker, {foot - QPointF(0, 1.6 * radius), foot + QPointF(0, 1.6 * radius)}});
-        labels_.Reserve(QRectF(foot - QPointF(1.6 * radius, 1.6 * radius), QSizeF(3.2 * radius, 3.2 * radius)));
-        const QPointF stylePoint = At(g.StylePoint);
         // An orthogonal style meets the face at F itself.
-        const bool markS = d_.StylePointOnFace && !g.StyleOrthogonal;
-        if (markS) {
-            sheet_.Strokes.push_back({SheetPen::Marker, Circle(stylePoint, radius)});
-            labels_.Reserve(QRectF(stylePoint - QPointF(radius, radius), QSizeF(2 * radius, 2 * radius)));
-        }
-
-        // Directions on the sheet (y down) along and across the sub-style.
-        const QPointF along(g.SubstyleDirection.X, -g.SubstyleDirection.Y);
-        const QPointF across = along.isNull() ? QPointF(1, 0) : QPointF(-along.y(), along.x());
-        const QPointF diagonal(0.7071, -0.7071);
-        const double offset = radius + hourHeight * 0.5;
-        // S's letter behind S, where no hour line runs; F's beside the sub-style.
-        if (markS)
-            labels_.AtOneOf({stylePoint - along * (offset + hourHeight * 0.3),
-                             stylePoint + across * (offset + hourHeight * 0.3),
-                             stylePoint - across * (offset + hourHeight * 0.3)},
-                            Tr(DrawStyleMark), hourHeight, true);
-        labels_.AtOneOf({foot + across * (offset + hourHeight * 0.3), foot - across * (offset + hourHeight * 0.3),
-                         foot + diagonal * (offset + hourHeight * 0.5), foot - diagonal * (offset + hourHeight * 0.5)},
-                        Tr(DrawFootMark), hourHeight, true);
+        markS_ = d_.StylePointOnFace && !g.StyleOrthogonal;
+        if (markS_)
+            sheet_.Strokes.push_back({SheetPen::Marker, Circle(At(g.StylePoint), radius)});
     }
 
-    // Hour labels at the outer ends of their lines: the whole hours before
-    // the date lines, the parts of hours after them where there is room.
-    void HourLabels(bool whole)
+    // The letters: S's behind S, where no hour line runs; F's across the sub-style.
+    void MarkerLabels()
     {
-        const bool summer = d_.Calendar.SummerTime;
-        for (const DrawnHourLine& line : d_.HourLines) {
-            if ((line.Minute == 0) != whole)
-                continue;
-            const double h = whole ? sizes_.Hour : sizes_.Part;
-            const SheetPen pen = line.Noon ? SheetPen::Noon : SheetPen::Hour;
-            // The parts of hours keep to the edge rather than drift into the face.
-            labels_.Along({At(line.To), At(line.From)}, h * 0.3, ClockLabel(line.Hour, line.Minute, summer), h,
-                          line.Noon, pen, whole, whole ? std::numeric_limits<double>::infinity() : 6 * h);
+        const GnomonGeometry& g = d_.Gnomon;
+        const QPointF along(g.SubstyleDirection.X, -g.SubstyleDirection.Y);
+        const QPointF across = along.isNull() ? QPointF(1, 0) : QPointF(-along.y(), along.x());
+        if (markS_)
+            labels_.Place({Tr(DrawStyleMark), sizes_.Hour, true, SheetPen::Marker, {At(g.StylePoint)}, 0,
+                           along.isNull() ? across : -along, radius_, MarkSmallest, true});
+        // Among dense lines F's letter shrinks; with no room at all its cross alone marks F.
+        labels_.Place({Tr(DrawFootMark), sizes_.Hour, true, SheetPen::Marker, {sheet_.Foot}, 0, across, 1.6 * radius_,
+                       MarkSmallest, true});
+    }
+
+    // The whole hours' numbers beside the outer ends of their lines, all of
+    // one size, when all fit there nearly as large as wanted; else all just
+    // outside the face beyond the ends of their lines, where no line runs.
+    // The parts of hours follow them, smaller, where there is room.
+    void WholeHourLabels()
+    {
+        const LabelPlacer::Mark before = labels_.Marked();
+        for (const double scale : InsideScales) {
+            const bool all = std::all_of(d_.HourLines.begin(), d_.HourLines.end(), [&](const DrawnHourLine& line) {
+                return line.Minute != 0 || labels_.Place(HourRequest(line, scale, scale, false));
+            });
+            if (all) {
+                insideScale_ = scale;
+                return;
+            }
+            labels_.Undo(before);
         }
+        insideScale_ = 0;
+        for (const DrawnHourLine& line : d_.HourLines)
+            if (line.Minute == 0 && !BeyondFace(line, WholeHourSmallest))
+                labels_.Place(HourRequest(line, 1, WholeHourSmallest, true));
+    }
+
+    void PartHourLabels()
+    {
+        for (const DrawnHourLine& line : d_.HourLines) {
+            if (line.Minute == 0)
+                continue;
+            if (insideScale_ > 0)
+                labels_.Place(HourRequest(line, insideScale_, PartHourSmallest, false));
+            else
+                BeyondFace(line, PartHourSmallest);
+        }
+    }
+
+    bool OnFaceEdge(QPointF p) const
+    {
+        const QRectF& f = sheet_.Face;
+        return std::min({std::fabs(p.x() - f.left()), std::fabs(p.x() - f.right()), std::fabs(p.y() - f.top()),
+                         std::fabs(p.y() - f.bottom())}) < 0.01;
+    }
+
+    // An hour's number `scale` times the size of its kind, shrinking to
+    // `smallest` of that.
+    LabelRequest HourRequest(const DrawnHourLine& line, double scale, double smallest, bool leader) const
+    {
+        const bool whole = line.Minute == 0;
+        const double h = (whole ? sizes_.Hour : sizes_.Part) * scale;
+        const std::vector<QPointF> path{At(line.To), At(HourLineStart(d_, line))};
+        // The parts of hours keep to the edge rather than drift into the face.
+        LabelRequest r{ClockLabel(line.Hour, line.Minute, d_.Calendar.SummerTime), h, line.Noon,
+                       line.Noon ? SheetPen::Noon : SheetPen::Hour, path, whole ? 0.7 * PathLength(path) : 6 * h,
+                       QPointF(), 0, smallest / scale, leader};
+        r.Group = HourGroup;
+        r.Owner = static_cast<int>(&line - d_.HourLines.data());
+        return r;
+    }
+
+    // Just outside the face beyond the line's end, where it leaves the face;
+    // or, when crowded there, beyond its other end if that lies on the edge
+    // too (parallel lines, lines from an S off the face).
+    bool BeyondFace(const DrawnHourLine& line, double smallest)
+    {
+        const QPointF end = At(line.To), from = At(line.From);
+        const QPointF way = end - from;
+        const double length = std::hypot(way.x(), way.y());
+        if (length <= 0)
+            return false;
+        const LabelRequest request = HourRequest(line, 1, smallest, false);
+        return labels_.PlaceBeyondFace(request, end, way / length) ||
+               (OnFaceEdge(from) && labels_.PlaceBeyondFace(request, from, -way / length));
     }
 
     AnalemmaEnds EndsOf(const DrawnAnalemma& a) const
@@ -259,10 +346,10 @@ private:
         return path;
     }
 
-    // The hour's number at the end of its figure-eight away from S (F when
-    // there is no S), as hour lines carry theirs; with summer time and the
-    // whole figure-eight, the standard time at the winter end and the summer
-    // time at the summer end.
+    // The hour's number beyond the end of its figure-eight away from S (F
+    // when there is no S), as hour lines carry theirs at their outer ends;
+    // with summer time and the whole figure-eight, the standard time at the
+    // winter end and the summer time at the summer end.
     void AnalemmaLabels()
     {
         const CalendarChoices& c = d_.Calendar;
@@ -274,54 +361,93 @@ private:
         for (const DrawnAnalemma& a : d_.Analemmas) {
             const AnalemmaEnds ends = EndsOf(a);
             const SheetPen pen = a.Noon ? SheetPen::Noon : SheetPen::Hour;
-            const auto place = [&](const std::vector<QPointF>& path, bool summer) {
-                return path.size() >= 2 &&
-                       labels_.Along(path, h * 0.3, ClockLabel(a.Hour, 0, summer), h, a.Noon, pen, true, 8 * h);
+            // Beyond an end: away from the other end, or from S when they meet.
+            const auto place = [&](const std::vector<QPointF>& path, const std::vector<QPointF>& other, bool summer) {
+                if (path.size() < 2)
+                    return false;
+                QPointF beyond = other.empty() ? QPointF() : path.front() - other.front();
+                if (std::hypot(beyond.x(), beyond.y()) < h)
+                    beyond = path.front() - centre;
+                const double length = std::hypot(beyond.x(), beyond.y());
+                beyond = length > 0 ? beyond / length : QPointF();
+                LabelRequest near{ClockLabel(a.Hour, 0, summer), h, a.Noon, pen, path, 4 * h, beyond, 0,
+                                  NoteSmallest, false};
+                near.Group = HourGroup;
+                near.Owner = static_cast<int>(&a - d_.Analemmas.data());
+                if (labels_.Place(near) || (OnFaceEdge(path.front()) && labels_.PlaceBeyondFace(near, path.front(), beyond)))
+                    return true;
+                LabelRequest away = near;
+                away.SmallestScale = WholeHourSmallest;
+                away.Leader = true;
+                return labels_.Place(away);
             };
+            const std::vector<QPointF>& winter = northern ? ends.December : ends.June;
+            const std::vector<QPointF>& summerEnd = northern ? ends.June : ends.December;
             if (both) {
-                place(northern ? ends.December : ends.June, false);
-                place(northern ? ends.June : ends.December, true);
+                place(winter, summerEnd, false);
+                place(summerEnd, winter, true);
                 continue;
             }
             const auto distance = [&](const std::vector<QPointF>& path) {
                 return path.empty() ? -1.0 : std::hypot(path[0].x() - centre.x(), path[0].y() - centre.y());
             };
             const bool juneOuter = distance(ends.June) >= distance(ends.December);
-            if (!place(juneOuter ? ends.June : ends.December, c.SummerTime))
-                place(juneOuter ? ends.December : ends.June, c.SummerTime);
+            const std::vector<QPointF>& outer = juneOuter ? ends.June : ends.December;
+            const std::vector<QPointF>& inner = juneOuter ? ends.December : ends.June;
+            if (!place(outer, inner, c.SummerTime))
+                place(inner, outer, c.SummerTime);
         }
     }
 
-    // A label on the longest piece of a curve, from either end.
-    void LabelLongest(const std::vector<Polyline>& pieces, const QString& text, SheetPen pen, double h)
+    // A label beside the longest piece of a curve, from its last point on;
+    // else beyond the face where the piece leaves it.
+    void LabelLongest(const std::vector<Polyline>& pieces, const QString& text, SheetPen pen, double h, int group,
+                      int number)
     {
         std::size_t index = 0;
-        if (Longest(pieces, index) <= 0)
+        if (Longest(pieces, index) > 0)
+            LabelBeside(Reversed(Path(pieces[index])), text, pen, h, group, number);
+    }
+
+    void LabelBeside(const std::vector<QPointF>& path, const QString& text, SheetPen pen, double h, int group = NoGroup,
+                     int number = -1)
+    {
+        LabelRequest request{text, h, false, pen, path, std::numeric_limits<double>::infinity(), QPointF(), 0,
+                             NoteSmallest, true};
+        request.Group = group;
+        request.Owner = number;
+        if (labels_.Place(request))
             return;
-        const std::vector<QPointF> path = Path(pieces[index]);
-        if (!labels_.Along(Reversed(path), h * 0.3, text, h, false, pen, false))
-            labels_.Along(path, h * 0.3, text, h, false, pen, false);
+        for (const std::vector<QPointF>& way : {path, Reversed(path)}) {
+            const QPointF end = way.front(), next = way[1];
+            const double length = std::hypot(end.x() - next.x(), end.y() - next.y());
+            if (OnFaceEdge(end) && length > 0 && labels_.PlaceBeyondFace(request, end, (end - next) / length))
+                return;
+        }
     }
 
     void DateLabels()
     {
         const DayCurve* curves[] = {&d_.SummerSolstice, &d_.Equinox, &d_.WinterSolstice};
         const int dateRows[] = {DrawJuneLabel, DrawEquinoxLabel, DrawDecemberLabel};
+        int date = 0;
         for (int i = 0; i < 3; ++i)
-            LabelLongest(curves[i]->Pieces, Tr(dateRows[i]), SheetPen::DateLine, sizes_.Date);
+            LabelLongest(curves[i]->Pieces, Tr(dateRows[i]), SheetPen::DateLine, sizes_.Date, DateGroup, date++);
         for (const DrawnDateLine& line : d_.DateLines)
-            LabelLongest(line.Pieces, DateLineLabel(line), DateLinePen(line.Kind), sizes_.Date);
+            LabelLongest(line.Pieces, DateLineLabel(line), DateLinePen(line.Kind), sizes_.Date, DateGroup, date++);
     }
 
     void OldHourLabels()
     {
         const double h = sizes_.Part;
-        for (const DrawnOldHour& line : d_.OldHours) {
+        for (std::size_t i = 0; i < d_.OldHours.size(); ++i) {
+            const DrawnOldHour& line = d_.OldHours[i];
             const SheetPen pen = line.Count == OldHourCount::Italian ? SheetPen::ItalianHour : SheetPen::BabylonianHour;
-            LabelLongest(line.Pieces, QString::number(line.Number), pen, h);
+            LabelLongest(line.Pieces, QString::number(line.Number), pen, h, OldHourGroup, static_cast<int>(i));
         }
     }
 
+    // The style height beside the sub-style, from F on.
     void StyleHeightLabel()
     {
         const GnomonGeometry& g = d_.Gnomon;
@@ -329,18 +455,28 @@ private:
             return;
         const QString text = Tr(DrawStyleHeightLabel).arg(Fixed(std::fabs(g.StyleHeight), 2));
         const double h = sizes_.Part;
-        const double offset = radius_ + sizes_.Hour * 0.5;
         const QPointF foot = sheet_.Foot;
-        if (!labels_.Along({foot, At(d_.SubstyleTo)}, offset + h, text, h, false, SheetPen::Substyle, false))
-            labels_.Along({foot, At(d_.SubstyleFrom)}, offset + h, text, h, false, SheetPen::Substyle, false);
+        for (const Point2 end : {d_.SubstyleTo, d_.SubstyleFrom})
+            if (labels_.Place({text, h, false, SheetPen::Substyle, {foot, At(end)},
+                               std::numeric_limits<double>::infinity(), QPointF(), 0, NoteSmallest, false}))
+                return;
+        LabelBeside({At(d_.SubstyleTo), At(d_.SubstyleFrom)}, text, SheetPen::Substyle, h);
     }
 
     const DialDrawing& d_;
     DialSheet& sheet_;
     LabelSizes sizes_;
+    LineIndex index_;
     LabelPlacer labels_;
     std::vector<SheetStroke> lines_;
+    struct Owner {
+        int Group, Number;
+    };
+    std::vector<Owner> owners_;  // of lines_
     double radius_ = 0;
+    bool markS_ = false;
+    // The size of the hour numbers inside the face, 0 when they stand outside.
+    double insideScale_ = 1;
 };
 
 // "S from F: 32.2 mm to the left, 91.0 mm up".
@@ -425,6 +561,27 @@ std::vector<LegendLine> LegendOf(const DialDrawing& d, const QString& title)
     return legend;
 }
 
+// The face with every label on it or beyond its edge.
+QRectF DrawnArea(const DialSheet& sheet)
+{
+    QRectF drawn = sheet.Face;
+    for (const SheetText& text : sheet.Texts)
+        drawn |= QRectF(text.TopLeft, QSizeF(SheetTextWidth(text.Text, text.Height, text.Bold), text.Height));
+    return drawn;
+}
+
+void Shift(DialSheet& sheet, QPointF by)
+{
+    sheet.Face.translate(by);
+    sheet.Drawn.translate(by);
+    sheet.Foot += by;
+    for (SheetStroke& stroke : sheet.Strokes)
+        for (QPointF& p : stroke.Points)
+            p += by;
+    for (SheetText& text : sheet.Texts)
+        text.TopLeft += by;
+}
+
 } // namespace
 
 DialSheet BuildDialSheet(const DialDrawing& d, bool withScaleBar)
@@ -439,12 +596,15 @@ DialSheet BuildDialSheet(const DialDrawing& d, bool withScaleBar)
                              {sheet.Face.topLeft(), sheet.Face.topRight(), sheet.Face.bottomRight(),
                               sheet.Face.bottomLeft(), sheet.Face.topLeft()}});
     SheetBuilder(d, sheet, sizes).Build();
+    // A margin around the labels beyond the face's edge as well.
+    sheet.Drawn = DrawnArea(sheet);
+    Shift(sheet, QPointF(margin - sheet.Drawn.left(), margin - sheet.Drawn.top()));
 
     // The legend below the face.
     sheet.Title = Tr(DrawSheetTitle).arg(QString::fromStdString(GeneralText(6 + DialTypeIndex(d.Dial.Type))));
     sheet.Legend = LegendOf(d, sheet.Title);
-    double y = sheet.Face.bottom() + legendHeight * 1.5;
-    double widest = width;
+    double y = sheet.Drawn.bottom() + legendHeight * 1.5;
+    double widest = sheet.Drawn.width();
     for (const LegendLine& line : sheet.Legend) {
         const double h = line.Bold ? legendHeight * 1.2 : legendHeight;
         sheet.Texts.push_back({QPointF(margin, y), h, line.Bold, line.Text, SheetPen::Legend, true});

@@ -36,6 +36,7 @@ PenStyle StyleOf(SheetPen pen)
     case SheetPen::CustomDateLine: return {0.4, LineDash::ShortDash, QColor(140, 30, 160)};
     case SheetPen::ItalianHour: return {0.3, LineDash::Dotted, QColor(165, 95, 0)};
     case SheetPen::BabylonianHour: return {0.3, LineDash::Dotted, QColor(0, 125, 70)};
+    case SheetPen::Leader: return {0.18, LineDash::Solid, QColor(90, 90, 90)};
     }
     return {0.25, LineDash::Solid, Qt::black};
 }

@@ -24,6 +24,8 @@ enum class SheetPen {
     // Date lines besides the solstices and equinoxes (DateLine).
     ZodiacLine, MonthLine, CustomDateLine,
     ItalianHour, BabylonianHour,
+    // From a label that stands away from its line to that line.
+    Leader,
 };
 
 struct PenStyle {

@@ -349,7 +349,7 @@ SheetTiling TileSheet(const DialSheet& sheet, int pageWidth, int pageHeight, dou
     t.Width = std::max(100, pageWidth - 2 * SideMargin);
     t.Height = std::max(100, pageHeight - TopMargin - BottomStrip);
     t.Overlap = std::clamp(overlap, 0.0, std::min(t.Width, t.Height) / 20.0);
-    t.Covered = sheet.Face.adjusted(-FaceRim, -FaceRim, FaceRim, FaceRim);
+    t.Covered = sheet.Face.adjusted(-FaceRim, -FaceRim, FaceRim, FaceRim).united(sheet.Drawn);
     const auto count = [&](double length, int tile) {
         return std::max(1, static_cast<int>(std::ceil((length - t.Overlap) / (tile / 10.0 - t.Overlap) - 1e-9)));
     };

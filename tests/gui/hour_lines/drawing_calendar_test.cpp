@@ -326,7 +326,8 @@ TEST_F(DrawingCalendarTest, OverlappingSheetsShareTheirStripWithAlignmentCrosses
 {
     DialDrawingWindow& window = OpenDrawing();
     DrawingOptions options = window.Options();
-    options.FaceWidth = 300;
+    // Two sheets wide with the hour numbers beyond the face's edges.
+    options.FaceWidth = 270;
     options.FaceHeight = 200;
     window.SetOptions(options);
     Find<QDoubleSpinBox>("DrawOverlap")->setValue(10);

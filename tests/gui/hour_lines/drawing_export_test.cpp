@@ -11,9 +11,6 @@
 #include "tests/support/window_fixture.h"
 #include "text/drawing_export_texts.h"
 
-#include <dl_creationadapter.h>
-#include <dl_dxf.h>
-
 #include <QAction>
 #include <QApplication>
 #include <QFile>
@@ -35,6 +32,9 @@
 #include <vector>
 
 namespace {
+
+using drawing_test::DxfContents;
+using drawing_test::ReadDxf;
 
 // The drawing window's fixture, with the coordinates window and a file
 // dialog that remembers what it was asked.
@@ -68,47 +68,6 @@ protected:
         QString Caption, Suggested, Filter;
     } asked_;
 };
-
-// What dxflib's reader finds in a file.
-class DxfContents : public DL_CreationAdapter {
-public:
-    struct Polyline {
-        std::string Layer;
-        bool Closed;
-        int LineWeight;
-        std::vector<QPointF> Points;
-    };
-    struct Text {
-        std::string Layer, Style, Content;
-        QPointF At;
-        double Height;
-    };
-
-    void setVariableInt(const std::string& key, int value, int) override { Ints[key] = value; }
-    void addLayer(const DL_LayerData& data) override { Layers.push_back(data.name); }
-    void addPolyline(const DL_PolylineData& data) override
-    {
-        Polylines.push_back({getAttributes().getLayer(), (data.flags & 1) != 0, getAttributes().getWidth(), {}});
-    }
-    void addVertex(const DL_VertexData& data) override { Polylines.back().Points.emplace_back(data.x, data.y); }
-    void addText(const DL_TextData& data) override
-    {
-        Texts.push_back({getAttributes().getLayer(), data.style, data.text, QPointF(data.ipx, data.ipy), data.height});
-    }
-
-    std::map<std::string, int> Ints;
-    std::vector<std::string> Layers;
-    std::vector<Polyline> Polylines;
-    std::vector<Text> Texts;
-};
-
-DxfContents ReadDxf(const QString& fileName)
-{
-    DxfContents contents;
-    DL_Dxf dxf;
-    EXPECT_TRUE(dxf.in(fileName.toStdString(), &contents)) << fileName.toStdString();
-    return contents;
-}
 
 bool Near(QPointF a, QPointF b, double tolerance = 1e-9) { return std::hypot(a.x() - b.x(), a.y() - b.y()) <= tolerance; }
 
@@ -220,6 +179,32 @@ TEST_F(DrawingExportTest, DxfHoldsTheSheetInMillimetresFromTheFacesLowerLeftCorn
     EXPECT_EQ(textOn("12:00")->Layer, "LABELS");
     ASSERT_NE(textOn("F"), dxf.Texts.end());
     EXPECT_EQ(textOn("F")->Layer, "MARKERS");
+
+    // The header's extents are the drawing's: every vertex and every text's
+    // cell inside, each side reached by one of them.
+    ASSERT_TRUE(dxf.Points.count("$EXTMIN") && dxf.Points.count("$EXTMAX"));
+    const QPointF low = dxf.Points.at("$EXTMIN"), high = dxf.Points.at("$EXTMAX");
+    double minX = 1e300, minY = 1e300, maxX = -1e300, maxY = -1e300;
+    const auto add = [&](QPointF p) {
+        minX = std::min(minX, p.x());
+        minY = std::min(minY, p.y());
+        maxX = std::max(maxX, p.x());
+        maxY = std::max(maxY, p.y());
+    };
+    for (const DxfContents::Polyline& line : dxf.Polylines)
+        for (const QPointF& p : line.Points)
+            add(p);
+    for (const SheetText& text : sheet.Texts) {
+        const QRectF cell(text.TopLeft, QSizeF(SheetTextWidth(text.Text, text.Height, text.Bold), text.Height));
+        add(QPointF(cell.left() - face.left(), face.bottom() - cell.bottom()));
+        add(QPointF(cell.right() - face.left(), face.bottom() - cell.top()));
+    }
+    EXPECT_NEAR(low.x(), minX, 1e-6);
+    EXPECT_NEAR(low.y(), minY, 1e-6);
+    EXPECT_NEAR(high.x(), maxX, 1e-6);
+    EXPECT_NEAR(high.y(), maxY, 1e-6);
+    EXPECT_GT(high.x() - low.x(), 520);
+    EXPECT_GT(high.y() - low.y(), 310);
     // Letters beyond ASCII are written as \U+XXXX.
     const auto site = std::find_if(dxf.Texts.begin(), dxf.Texts.end(), [](const DxfContents::Text& t) {
         return t.Content.rfind("Latitude 47.25\\U+00B0", 0) == 0;
@@ -238,7 +223,7 @@ TEST_F(DrawingExportTest, EveryKindOfLineHasALayerOfTheFile)
         names.push_back(layer.Name);
     const SheetPen pens[] = {SheetPen::Face,   SheetPen::Hour,   SheetPen::PartHour, SheetPen::Noon,
                              SheetPen::Substyle, SheetPen::DateLine, SheetPen::Marker, SheetPen::ScaleBar,
-                             SheetPen::Tick,   SheetPen::Legend};
+                             SheetPen::Tick,   SheetPen::Legend,   SheetPen::Leader};
     for (const SheetPen pen : pens) {
         const DxfPenLayers layers = DxfLayersOf(pen);
         EXPECT_NE(std::find(names.begin(), names.end(), layers.Lines), names.end()) << layers.Lines;

@@ -1,6 +1,7 @@
 // What the tests of the drawing window share: the window of the program on
-// its hour-line page with a folder for files, and readers of the PDF files
-// it prints (pdfinfo, pdftoppm and pdftotext of poppler-utils).
+// its hour-line page with a folder for files, readers of the PDF files it
+// prints (pdfinfo, pdftoppm and pdftotext of poppler-utils) and of the DXF
+// files it saves (dxflib's reader).
 #pragma once
 
 #include "gui/hour_lines/dial_drawing_window.h"
@@ -17,9 +18,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <dl_creationadapter.h>
+#include <dl_dxf.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -241,6 +246,49 @@ inline std::vector<PdfWord> ReadWords(const QString& pdf)
                                  .replace("&amp;", "&")});
     }
     return words;
+}
+
+// What dxflib's reader finds in a file.
+class DxfContents : public DL_CreationAdapter {
+public:
+    struct Polyline {
+        std::string Layer;
+        bool Closed;
+        int LineWeight;
+        std::vector<QPointF> Points;
+    };
+    struct Text {
+        std::string Layer, Style, Content;
+        QPointF At;
+        double Height;
+    };
+
+    void setVariableInt(const std::string& key, int value, int) override { Ints[key] = value; }
+    void setVariableVector(const std::string& key, double x, double y, double, int) override { Points[key] = {x, y}; }
+    void addLayer(const DL_LayerData& data) override { Layers.push_back(data.name); }
+    void addPolyline(const DL_PolylineData& data) override
+    {
+        Polylines.push_back({getAttributes().getLayer(), (data.flags & 1) != 0, getAttributes().getWidth(), {}});
+    }
+    void addVertex(const DL_VertexData& data) override { Polylines.back().Points.emplace_back(data.x, data.y); }
+    void addText(const DL_TextData& data) override
+    {
+        Texts.push_back({getAttributes().getLayer(), data.style, data.text, QPointF(data.ipx, data.ipy), data.height});
+    }
+
+    std::map<std::string, int> Ints;
+    std::map<std::string, QPointF> Points;  // the header's points, such as $EXTMIN
+    std::vector<std::string> Layers;
+    std::vector<Polyline> Polylines;
+    std::vector<Text> Texts;
+};
+
+inline DxfContents ReadDxf(const QString& fileName)
+{
+    DxfContents contents;
+    DL_Dxf dxf;
+    EXPECT_TRUE(dxf.in(fileName.toStdString(), &contents)) << fileName.toStdString();
+    return contents;
 }
 
 } // namespace drawing_test

@@ -300,18 +300,19 @@ void PrintTo(const DialCase& c, std::ostream* os) { *os << c.Name; }
 
 class DrawingLayoutTest : public DrawingWindowTest, public ::testing::WithParamInterface<DialCase> {};
 
-// The labels of the face: every text that starts on it.
-std::vector<std::pair<QRectF, QString>> FaceLabels(const DialSheet& sheet)
+// The labels of the drawing, on the face or beyond its edge: every text
+// but the legend's and its scale bar's.
+std::vector<std::pair<QRectF, QString>> DrawingLabels(const DialSheet& sheet)
 {
     std::vector<std::pair<QRectF, QString>> labels;
     for (const SheetText& text : sheet.Texts)
-        if (sheet.Face.contains(text.TopLeft))
+        if (!text.InLegend && text.Pen != SheetPen::Tick)
             labels.emplace_back(QRectF(text.TopLeft, QSizeF(SheetTextWidth(text.Text, text.Height, text.Bold), text.Height)),
                                 text.Text);
     return labels;
 }
 
-TEST_P(DrawingLayoutTest, LabelsSitOnTheFaceClearOfEachOtherAndOfTheLines)
+TEST_P(DrawingLayoutTest, LabelsSitClearOfEachOtherAndOfTheLines)
 {
     const DialCase& dial = GetParam();
     ChooseType(dial.Type);
@@ -322,11 +323,13 @@ TEST_P(DrawingLayoutTest, LabelsSitOnTheFaceClearOfEachOtherAndOfTheLines)
     const DialSheet& sheet = window.Sheet();
     ASSERT_FALSE(window.Drawing().HourLines.empty());
 
-    const auto labels = FaceLabels(sheet);
+    // On the face or wholly beyond its edge, never astride it.
+    const auto labels = DrawingLabels(sheet);
     QStringList texts;
     for (const auto& [box, text] : labels) {
         texts << text;
-        EXPECT_TRUE(sheet.Face.contains(box)) << text.toStdString();
+        EXPECT_TRUE(sheet.Face.contains(box) || !sheet.Face.intersects(box)) << text.toStdString();
+        EXPECT_TRUE(sheet.Drawn.adjusted(-1e-9, -1e-9, 1e-9, 1e-9).contains(box)) << text.toStdString();
     }
     for (const DrawnHourLine& line : window.Drawing().HourLines) {
         if (line.Minute == 0) {
@@ -335,27 +338,28 @@ TEST_P(DrawingLayoutTest, LabelsSitOnTheFaceClearOfEachOtherAndOfTheLines)
     }
     EXPECT_EQ(texts.contains("S"), dial.MarksS);
     EXPECT_TRUE(texts.contains("F"));
+    // A marker's letter stands by its marker.
+    for (const auto& [box, text] : labels)
+        if (text == "F") {
+            EXPECT_LT(std::hypot(box.center().x() - sheet.Foot.x(), box.center().y() - sheet.Foot.y()),
+                      3 * box.height() + 10);
+        }
 
     for (std::size_t i = 0; i < labels.size(); ++i)
         for (std::size_t k = i + 1; k < labels.size(); ++k)
             EXPECT_FALSE(labels[i].first.intersects(labels[k].first))
                 << labels[i].second.toStdString() << " / " << labels[k].second.toStdString();
 
-    // Hour, date and sub-style lines break off where a label sits.
-    for (const SheetStroke& stroke : sheet.Strokes) {
-        if (stroke.Pen == SheetPen::Face || stroke.Pen == SheetPen::Marker)
-            continue;
+    // No line, the face's outline and the markers included, runs through a label.
+    for (const SheetStroke& stroke : sheet.Strokes)
         for (std::size_t i = 1; i < stroke.Points.size(); ++i)
             for (const auto& [box, text] : labels) {
-                const QRectF inner = box.adjusted(0.05, 0.05, -0.05, -0.05);
                 Point2 from{}, to{};
                 const bool crosses = ClipSegment({stroke.Points[i - 1].x(), stroke.Points[i - 1].y()},
                                                  {stroke.Points[i].x(), stroke.Points[i].y()},
-                                                 {inner.left(), inner.top(), inner.right(), inner.bottom()}, from, to);
-                EXPECT_FALSE(crosses && std::hypot(to.X - from.X, to.Y - from.Y) > 1e-6)
-                    << "a line runs through " << text.toStdString();
+                                                 {box.left(), box.top(), box.right(), box.bottom()}, from, to);
+                EXPECT_FALSE(crosses) << "a line runs through " << text.toStdString();
             }
-    }
 
     bool described = false;
     for (const SheetText& text : sheet.Texts)
@@ -515,11 +519,13 @@ TEST_P(DrawingPrintTest, PrintsAtFullSizeOverJoinableSheets)
         EXPECT_LT(TileSheet(printed, printable[0], printable[1]).Sheets(), sheetsTurned);
     }
 
-    // As few sheets as cover the face with the rim of its outline; the
-    // legend goes where the face leaves room, or on one sheet more.
+    // As few sheets as cover the face with the rim of its outline and the
+    // hour numbers beyond its edge; the legend goes where they leave room,
+    // or on one sheet more.
     const SheetTiling tiling = TileSheet(printed, printable[0], printable[1]);
     EXPECT_TRUE(tiling.Covered.contains(printed.Face.adjusted(-0.5, -0.5, 0.5, 0.5)));
-    EXPECT_LT(tiling.Covered.width(), printed.Face.width() + 10);
+    EXPECT_TRUE(tiling.Covered.contains(printed.Drawn));
+    EXPECT_LT(tiling.Covered.width(), printed.Drawn.width() + 10);
     EXPECT_GE(tiling.Columns * tiling.Width, tiling.Covered.width() * 10);
     EXPECT_LT((tiling.Columns - 1) * tiling.Width, tiling.Covered.width() * 10);
     EXPECT_GE(tiling.Rows * tiling.Height, tiling.Covered.height() * 10);
@@ -582,10 +588,11 @@ INSTANTIATE_TEST_SUITE_P(Papers, DrawingPrintTest,
                                            PaperCase{"a3_portrait", QPageSize::A3, QPageLayout::Portrait, 15, 300,
                                                      600},
                                            // A wall of 600 x 450 mm on A4 took 12 sheets, 4 of them
-                                           // blank or with cut pieces of the legend; the face alone
-                                           // needs 4 x 2, and the legend fits beside it.
+                                           // blank or with cut pieces of the legend; the face with
+                                           // the hour numbers beyond its edges needs 4 x 2, and the
+                                           // legend, with no room left below them, one more.
                                            PaperCase{"a4_wall", QPageSize::A4, QPageLayout::Portrait, 10, 600, 450,
-                                                     8}),
+                                                     9}),
                          [](const ::testing::TestParamInfo<PaperCase>& info) { return std::string(info.param.Name); });
 
 // A wall of several metres takes hundreds of sheets: the print asks first,

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 """Reads the program's DXF files back with ezdxf, a reader of its own, and
-checks them against the hour-line table: millimetres, the layers by kind,
+checks them against the hour-line table: a file ezdxf's audit finds nothing
+to repair in, millimetres, the extents in the header, the layers by kind,
 the face's size, and that each hour line runs from S at the table's angle
 within 0.01 degrees.
 
@@ -69,6 +70,28 @@ def check_units_and_layers(name, doc, expected):
     for layer in needed:
         if layer not in used:
             fail(name, f"nothing on layer {layer}")
+
+
+def check_extents(name, doc, expected):
+    """$EXTMIN and $EXTMAX hold every vertex and every text's insertion point
+    and stand no farther out than the longest text reaches."""
+    low, high = doc.header.get("$EXTMIN"), doc.header.get("$EXTMAX")
+    if low is None or high is None:
+        fail(name, "no $EXTMIN or $EXTMAX")
+        return
+    points = [p for e in doc.modelspace().query("LWPOLYLINE") for p in points_of(e)]
+    points += [(e.dxf.insert[0], e.dxf.insert[1]) for e in doc.modelspace().query("TEXT")]
+    width, height = expected["face"]
+    points += [(0, 0), (width, height)]
+    xs, ys = [x for x, _ in points], [y for _, y in points]
+    tolerance = 1e-6
+    if low[0] > min(xs) + tolerance or low[1] > min(ys) + tolerance or high[0] < max(xs) - tolerance or \
+            high[1] < max(ys) - tolerance:
+        fail(name, f"extents {low[:2]} .. {high[:2]} do not hold the drawing {min(xs), min(ys)} .. {max(xs), max(ys)}")
+    reach = max((len(decode_dxf_unicode(e.dxf.text)) * e.dxf.height * 1.5
+                 for e in doc.modelspace().query("TEXT")), default=0)
+    if low[0] < min(xs) - reach or low[1] < min(ys) - reach or high[0] > max(xs) + reach or high[1] > max(ys) + reach:
+        fail(name, f"extents {low[:2]} .. {high[:2]} reach far beyond the drawing")
 
 
 def check_face(name, doc, expected):
@@ -178,7 +201,10 @@ def main():
         auditor = doc.audit()
         if auditor.has_errors:
             fail(path.stem, f"audit errors: {[e.message for e in auditor.errors]}")
+        if auditor.has_fixes:
+            fail(path.stem, f"{len(auditor.fixes)} repairs by the audit: {[f.message for f in auditor.fixes][:5]}")
         check_units_and_layers(path.stem, doc, expected)
+        check_extents(path.stem, doc, expected)
         check_face(path.stem, doc, expected)
         check_hour_lines(path.stem, doc, expected)
         check_texts_and_markers(path.stem, doc, expected)

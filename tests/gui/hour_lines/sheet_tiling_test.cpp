@@ -208,7 +208,10 @@ std::vector<PrintedPage> ReadPages(const RecordingCanvas& canvas)
                 page.CarriesDial = true;
             break;
         case CanvasOpKind::TextOut: {
-            if (clip && clip->contains(op.X1, op.Y1))
+            // A label counts where any of its box lies inside the part printed.
+            const QRect box(op.X1, op.Y1, static_cast<int>(CodePointCount(op.Text) * 0.6 * op.Height) + 1,
+                            std::max(op.Height, 1));
+            if (clip && clip->adjusted(1, 1, -1, -1).intersects(box))
                 page.CarriesDial = true;
             int number = 0, total = 0, row = 0, column = 0;
             if (!clip && std::sscanf(op.Text.c_str(), "Sheet %d of %d (row %d, column %d)", &number, &total, &row,
