@@ -27,11 +27,11 @@ public:
     void PrintClick();
     void SaveCsvClick();
 
+private:
     QLabel* Notes = nullptr;
     QTableWidget* Table = nullptr;
     QPushButton *PrintButton = nullptr, *CsvButton = nullptr;
 
-private:
     DialDrawing drawing_{};
     CoordinateList list_;
 };

@@ -23,11 +23,11 @@ public:
 
     const PrecisionTable& Table() const { return table_; }
 
+private:
     QLabel* PrecisionIntro = nullptr;
     StringGrid* PrecisionGrid = nullptr;
     QLabel* PrecisionNote = nullptr;
 
-private:
     void ShowTable();
 
     DialParameters dial_;

@@ -297,7 +297,7 @@ TEST_F(DrawingExportTest, CoordinatesWindowListsTheFigureEightsOfMeanTime)
     EXPECT_GT(Find<QTableWidget>("CoordTable")->rowCount(), 100);
     int noonPoints = 0;
     for (int r = 0; r < Find<QTableWidget>("CoordTable")->rowCount(); ++r)
-        noonPoints += window.Table->item(r, 0)->text() == "Figure-eight 12:00";
+        noonPoints += Find<QTableWidget>("CoordTable")->item(r, 0)->text() == "Figure-eight 12:00";
     EXPECT_GT(noonPoints, 12) << "the noon figure-eight on the 1st and 15th of the months";
 }
 

@@ -129,7 +129,7 @@ TEST_F(PrecisionWindowTest, FollowsRecalculationAndTheLanguage)
 TEST_F(PrecisionWindowTest, ATolerancePastARightAngleIsShownAsAny)
 {
     PrecisionWindow& window = Open();
-    const int last = window.PrecisionGrid->RowCount() - 1;
+    const int last = Control<StringGrid>(window, "PrecisionGrid")->RowCount() - 1;
     Enter(Field("EdDekl"), "0");
     Enter(Field("EdLat"), "0");
     EXPECT_GT(window.Table().LargestLatitudeError, 90);
@@ -140,7 +140,7 @@ TEST_F(PrecisionWindowTest, ATolerancePastARightAngleIsShownAsAny)
     form->TabM4->Rg4Click();
     Enter(Field("EdLat"), "-89.99");
     EXPECT_GT(window.Table().LargestLatitudeError, 2000);
-    EXPECT_EQ(GridCell(window, 1, window.PrecisionGrid->RowCount() - 1), "any");
+    EXPECT_EQ(GridCell(window, 1, Control<StringGrid>(window, "PrecisionGrid")->RowCount() - 1), "any");
 
     Find<RadioGroup>("Rg4")->SetItemIndex(1);
     form->TabM4->Rg4Click();
