@@ -44,8 +44,12 @@ DialDocuments::DialDocuments(QMainWindow& window, NumberFields& fields, DialSess
     : QObject(&window), window_(window), fields_(fields), session_(session), caption_(std::move(caption)),
       applied_(std::move(applied))
 {
-    // Every change of an input may make the document differ from the file.
-    listening_ = session_.Listen([this](const SessionChange&) { RefreshTitle(); });
+    // Every changed input may make the document differ from the file; a
+    // check that left its value, or results that went, cannot.
+    listening_ = session_.Listen([this](const SessionChange& change) {
+        if (change.ValueChanged && change.Group != InputGroup::Results)
+            RefreshTitle();
+    });
 }
 
 DialDocuments::~DialDocuments()
@@ -218,7 +222,7 @@ void DialDocuments::Apply(const DialDocument& document, const QString& fileName)
 void DialDocuments::MarkUnchanged()
 {
     saved_ = PartsOnScreen();
-    RefreshTitle();
+    ShowTitle(false);
 }
 
 std::optional<DialDocument> DialDocuments::ReadFile(const QString& fileName) const
@@ -308,7 +312,11 @@ QString DialDocuments::ShownName() const
 
 void DialDocuments::RefreshTitle()
 {
-    const bool changed = HasUnsavedChanges();
+    ShowTitle(HasUnsavedChanges());
+}
+
+void DialDocuments::ShowTitle(bool changed)
+{
     // Without a document and changes the window keeps its start caption.
     if (fileName_.isEmpty() && !changed) {
         window_.setWindowTitle(caption_);

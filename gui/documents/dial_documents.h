@@ -81,6 +81,7 @@ private:
     void Remember(const QString& fileName);
     void Forget(const QString& fileName);
     void RefreshTitle();
+    void ShowTitle(bool changed);
     QString ShownName() const;
     QJsonObject PartsOnScreen() const;
 
