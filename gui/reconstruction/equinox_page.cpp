@@ -40,15 +40,7 @@ int EquinoxPage::HelpContext() const
 
 void EquinoxPage::Heard(const SessionChange& change)
 {
-    if (change.Input)
-        for (QLineEdit* field : {Et1, Es1, Et2, Es2, Et3, Es3, Emu})
-            ShowCheckedValue(services_.Session, field, *change.Input);
-    const bool stored = change.ValueChanged && change.Input &&
-                        (change.Group == InputGroup::MeasuredLines || change.Group == InputGroup::Equinox);
-    if (stored || change.Group == InputGroup::Results || change.Group == InputGroup::All)
-        ClearResults();
-    if (change.Group == InputGroup::All)
-        ShowInputs();
+    FollowSessionChange(services_.Session, change, {Et1, Es1, Et2, Es2, Et3, Es3, Emu}, [this] { ClearResults(); }, [this] { ShowInputs(); });
 }
 
 void EquinoxPage::BuildControls()

@@ -41,6 +41,10 @@ void CheckField(const PageServices& services, QLineEdit* sender, Reporting repor
         services.Session.SetNumber(row->Id, v);
 }
 
+namespace {
+
+// Writes `field` from the session after the check of `checked` ran, in the
+// format of that check, when `field` shows the same value.
 void ShowCheckedValue(const DialSession& session, QLineEdit* field, NumberInput checked)
 {
     const NumberInputRow& row = RowOf(checked);
@@ -48,4 +52,21 @@ void ShowCheckedValue(const DialSession& session, QLineEdit* field, NumberInput 
     if (!shown || std::strcmp(shown->Part, row.Part) != 0 || std::strcmp(shown->Key, row.Key) != 0)
         return;
     field->setText(QString::fromStdString(FormatFixed(row.Width, row.Decimals, session.Number(checked))));
+}
+
+} // namespace
+
+void FollowSessionChange(const DialSession& session, const SessionChange& change,
+                         std::initializer_list<QLineEdit*> fields, const std::function<void()>& clearResults,
+                         const std::function<void()>& showInputs)
+{
+    if (change.Input)
+        for (QLineEdit* field : fields)
+            ShowCheckedValue(session, field, *change.Input);
+    const bool stored = change.ValueChanged && change.Input &&
+                        (change.Group == InputGroup::MeasuredLines || change.Group == InputGroup::Equinox);
+    if (stored || change.Group == InputGroup::Results || change.Group == InputGroup::All)
+        clearResults();
+    if (change.Group == InputGroup::All)
+        showInputs();
 }

@@ -7,7 +7,11 @@
 #include "gui/shared/page_services.h"
 #include "session/number_inputs.h"
 
+#include <functional>
+#include <initializer_list>
+
 class QLineEdit;
+struct SessionChange;
 
 // WhenEnabled: the plain range message, while messages are enabled.
 // WithFieldText: the message names what was typed, always.
@@ -18,6 +22,10 @@ enum class Reporting { WhenEnabled, WithFieldText };
 // value; the fields that show the value are written again either way.
 void CheckField(const PageServices& services, QLineEdit* sender, Reporting reporting);
 
-// Writes `field` from the session after the check of `checked` ran, in the
-// format of that check, when `field` shows the same value.
-void ShowCheckedValue(const DialSession& session, QLineEdit* field, NumberInput checked);
+// What a reconstruction page does when the session tells it of a change:
+// its fields that show the value a check just stored (or kept) are written
+// again in that check's format; a stored change of a line or equinox input,
+// cleared results or new inputs empty its results; new inputs are shown.
+void FollowSessionChange(const DialSession& session, const SessionChange& change,
+                         std::initializer_list<QLineEdit*> fields, const std::function<void()>& clearResults,
+                         const std::function<void()>& showInputs);

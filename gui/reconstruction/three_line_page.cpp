@@ -41,15 +41,7 @@ int ThreeLinePage::HelpContext() const
 
 void ThreeLinePage::Heard(const SessionChange& change)
 {
-    if (change.Input)
-        for (QLineEdit* field : {EStLi1, EstWi1, EStLi2, EstWi2, EStLi3, EstWi3})
-            ShowCheckedValue(services_.Session, field, *change.Input);
-    const bool stored = change.ValueChanged && change.Input &&
-                        (change.Group == InputGroup::MeasuredLines || change.Group == InputGroup::Equinox);
-    if (stored || change.Group == InputGroup::Results || change.Group == InputGroup::All)
-        ClearResults();
-    if (change.Group == InputGroup::All)
-        ShowInputs();
+    FollowSessionChange(services_.Session, change, {EStLi1, EstWi1, EStLi2, EstWi2, EStLi3, EstWi3}, [this] { ClearResults(); }, [this] { ShowInputs(); });
 }
 
 void ThreeLinePage::BuildControls()

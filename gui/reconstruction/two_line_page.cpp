@@ -38,15 +38,7 @@ int TwoLinePage::HelpContext() const
 
 void TwoLinePage::Heard(const SessionChange& change)
 {
-    if (change.Input)
-        for (QLineEdit* field : {EZeit1, EWi1, EZeit2, EWi2})
-            ShowCheckedValue(services_.Session, field, *change.Input);
-    const bool stored = change.ValueChanged && change.Input &&
-                        (change.Group == InputGroup::MeasuredLines || change.Group == InputGroup::Equinox);
-    if (stored || change.Group == InputGroup::Results || change.Group == InputGroup::All)
-        ClearResults();
-    if (change.Group == InputGroup::All)
-        ShowInputs();
+    FollowSessionChange(services_.Session, change, {EZeit1, EWi1, EZeit2, EWi2}, [this] { ClearResults(); }, [this] { ShowInputs(); });
 }
 
 void TwoLinePage::BuildControls()
