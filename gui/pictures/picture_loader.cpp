@@ -1,8 +1,10 @@
 #include "gui/pictures/picture_loader.h"
 
+#include "gui/pictures/baked_picture.h"
 #include "gui/pictures/jpeg_picture.h"
 
 #include <QFile>
+#include <QResource>
 #include <QString>
 
 #include <vector>
@@ -50,9 +52,34 @@ QImage DecodePictureData(const QByteArray& data, bool eightBitColour)
     return image;
 }
 
+QImage BakedPicture(const std::uint8_t* data, std::size_t size)
+{
+    const std::optional<BakedLayout> layout = ReadBakedLayout(data, size);
+    if (!layout)
+        return {};
+    const qsizetype rowBytes = static_cast<qsizetype>(layout->Width) * (layout->Indexed ? 1 : 3);
+    // The image shows the resource's bytes where they lie.
+    QImage image(data + layout->PixelsOffset, layout->Width, layout->Height, rowBytes,
+                 layout->Indexed ? QImage::Format_Indexed8 : QImage::Format_RGB888);
+    if (layout->Indexed) {
+        QList<QRgb> colours;
+        colours.reserve(static_cast<qsizetype>(layout->PaletteCount));
+        const std::uint8_t* c = data + layout->PaletteOffset;
+        for (std::size_t i = 0; i < layout->PaletteCount; ++i, c += 3)
+            colours.append(qRgb(c[0], c[1], c[2]));
+        image.setColorTable(colours);
+    }
+    return image;
+}
+
 QImage LoadPictureResource(int number, bool eightBitColour)
 {
     RegisterPictures();
+    // The window's decodings were baked when the program was built.
+    const bool baked = (number == 200 && !eightBitColour) || ((number == 100 || number == 400) && eightBitColour);
+    const QResource resource(QStringLiteral(":/pictures/baked/%1").arg(number));
+    if (baked && resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return BakedPicture(resource.data(), static_cast<std::size_t>(resource.size()));
     QFile file(QStringLiteral(":/pictures/%1").arg(number));
     if (!file.open(QIODevice::ReadOnly))
         return {};

@@ -1,16 +1,19 @@
 #include "gui/pictures/picture_loader.h"
 
+#include "gui/pictures/baked_picture.h"
 #include "gui/pictures/jpeg_picture.h"
 
 #include <QColor>
 #include <QFile>
 #include <QImage>
+#include <QResource>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <ostream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -145,3 +148,56 @@ TEST(DecodePictureData, DamagedDataGivesNullImage)
 }
 
 } // namespace
+
+// The pictures the window shows were decoded when the program was built:
+// the same pixels and colours as decoding them now, and taken from the
+// baked resource, kept uncompressed, not decoded again.
+TEST(BakedPicture, TheWindowsPicturesAreTheDecodedOnes)
+{
+    const struct {
+        int number;
+        bool eightBit;
+    } shown[] = {{200, false}, {100, true}, {400, true}};
+    for (const auto& picture : shown) {
+        SCOPED_TRACE(picture.number);
+        const QImage baked = LoadPictureResource(picture.number, picture.eightBit);
+        const QResource resource(QStringLiteral(":/pictures/baked/%1").arg(picture.number));
+        ASSERT_TRUE(resource.isValid());
+        EXPECT_EQ(resource.compressionAlgorithm(), QResource::NoCompression);
+        EXPECT_EQ(baked.constBits(), resource.data() + (resource.size() - baked.sizeInBytes()))
+            << "the image shows the resource's bytes";
+        const QImage decoded = DecodePictureData(Resource(picture.number), picture.eightBit);
+        ASSERT_FALSE(decoded.isNull());
+        EXPECT_EQ(baked.format(), decoded.format());
+        EXPECT_EQ(baked.colorTable(), decoded.colorTable());
+        EXPECT_EQ(baked, decoded);
+    }
+}
+
+TEST(BakedPicture, BytesThatAreNoBakedPictureGiveNoImage)
+{
+    DecodedPicture indexed;
+    indexed.Width = 2;
+    indexed.Height = 1;
+    indexed.Indexed = true;
+    indexed.Palette = {{1, 2, 3}, {4, 5, 6}};
+    indexed.Pixels = {0, 1};
+    const std::vector<std::uint8_t> good = BakePicture(indexed);
+    ASSERT_FALSE(BakedPicture(good.data(), good.size()).isNull());
+    EXPECT_EQ(BakedPicture(good.data(), good.size()).pixel(1, 0), qRgb(4, 5, 6));
+
+    std::vector<std::vector<std::uint8_t>> damaged;
+    damaged.push_back({});                                         // nothing
+    damaged.push_back(std::vector<std::uint8_t>(good.begin(), good.end() - 1));  // a pixel short
+    std::vector<std::uint8_t> longer = good;
+    longer.push_back(0);
+    damaged.push_back(longer);                                     // a byte too many
+    std::vector<std::uint8_t> magic = good;
+    magic[0] = 'X';
+    damaged.push_back(magic);                                      // not baked
+    std::vector<std::uint8_t> noPalette = good;
+    noPalette[13] = noPalette[14] = 0;
+    damaged.push_back(noPalette);                                  // indexed without colours
+    for (std::size_t i = 0; i < damaged.size(); ++i)
+        EXPECT_TRUE(BakedPicture(damaged[i].data(), damaged[i].size()).isNull()) << i;
+}
