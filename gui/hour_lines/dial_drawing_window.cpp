@@ -1,6 +1,8 @@
 #include "gui/hour_lines/dial_drawing_window.h"
 
 #include "gui/hour_lines/coordinates_window.h"
+#include "gui/hour_lines/shadow_section.h"
+#include "gui/hour_lines/sheet_shadow.h"
 #include "gui/hour_lines/sheet_dxf.h"
 #include "gui/hour_lines/sheet_print_job.h"
 #include "gui/printing/qt_print_canvas.h"
@@ -71,14 +73,29 @@ DialView::DialView(QWidget* parent) : QWidget(parent)
 void DialView::SetSheet(const DialSheet* sheet)
 {
     sheet_ = sheet;
+    painted_ = QPixmap();
+    update();
+}
+
+void DialView::SetShadow(const SheetShadow* shadow)
+{
+    shadow_ = shadow;
     update();
 }
 
 void DialView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(0xd8, 0xd8, 0xd8));
-    if (!sheet_ || sheet_->Size.isEmpty())
+    const double ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (painted_.size() != pixels) {
+        painted_ = QPixmap(pixels);
+        painted_.setDevicePixelRatio(ratio);
+        painted_.fill(QColor(0xd8, 0xd8, 0xd8));
+        painted_ = PaintedSheet(std::move(painted_));
+    }
+    painter.drawPixmap(0, 0, painted_);
+    if (!sheet_ || sheet_->Size.isEmpty() || !shadow_)
         return;
     const double scale = std::min((width() - 2.0 * ViewPadding) / sheet_->Size.width(),
                                   (height() - 2.0 * ViewPadding) / sheet_->Size.height());
@@ -88,8 +105,25 @@ void DialView::paintEvent(QPaintEvent*)
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.translate((width() - sheet_->Size.width() * scale) / 2, (height() - sheet_->Size.height() * scale) / 2);
     painter.scale(scale, scale);
+    PaintShadow(painter, *shadow_, 1.0 / scale);
+}
+
+QPixmap DialView::PaintedSheet(QPixmap pixmap) const
+{
+    if (!sheet_ || sheet_->Size.isEmpty())
+        return pixmap;
+    const double scale = std::min((width() - 2.0 * ViewPadding) / sheet_->Size.width(),
+                                  (height() - 2.0 * ViewPadding) / sheet_->Size.height());
+    if (scale <= 0)
+        return pixmap;
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.translate((width() - sheet_->Size.width() * scale) / 2, (height() - sheet_->Size.height() * scale) / 2);
+    painter.scale(scale, scale);
     painter.fillRect(QRectF(QPointF(0, 0), sheet_->Size), Qt::white);
     PaintSheet(painter, *sheet_, 1.0 / scale);
+    return pixmap;
 }
 
 DialDrawingWindow::DialDrawingWindow(DialSession& session, QWidget* parent)
@@ -113,8 +147,11 @@ DialDrawingWindow::DialDrawingWindow(DialSession& session, QWidget* parent)
     BuildButtons(side);
     side->addStretch();
 
+    auto* drawingColumn = new QVBoxLayout;
+    layout->addLayout(drawingColumn, 1);
     View = new DialView(this);
-    layout->addWidget(View, 1);
+    drawingColumn->addWidget(View, 1);
+    BuildShadowControls(drawingColumn);
     Connect();
 
     setProperty("HelpContext", IDH_DRAWING);
@@ -155,6 +192,27 @@ void DialDrawingWindow::BuildFields(QGridLayout* grid)
     field("DrawFootXLabel", FootXLabel, NumberInput::FootX, FootX, 3);
     field("DrawFootYLabel", FootYLabel, NumberInput::FootY, FootY, 4);
     field("DrawGnomonLabel", GnomonLabel, NumberInput::GnomonLength, GnomonLength, 5);
+}
+
+void DialDrawingWindow::BuildShadowControls(QVBoxLayout* column)
+{
+    Shadow = new ShadowSection(this);
+    column->addWidget(Shadow);
+    Shadow->OnChange([this] { View->SetShadow(&Shadow->OnSheet()); });
+}
+
+const SheetShadow& DialDrawingWindow::ShadowOnSheet() const
+{
+    return Shadow->OnSheet();
+}
+
+DialSheet DialDrawingWindow::OutputSheet(bool withScaleBar) const
+{
+    DialSheet sheet = withScaleBar ? sheet_ : BuildDialSheet(drawing_, false);
+    if (!Shadow->InPrint())
+        return sheet;
+    const SheetShadow shadow = Shadow->LaidOn(sheet);
+    return SheetWithShadow(std::move(sheet), shadow);
 }
 
 void DialDrawingWindow::BuildButtons(QVBoxLayout* side)
@@ -376,6 +434,7 @@ void DialDrawingWindow::Refresh()
     drawing_ = BuildDialDrawing(dial_, Options(), SunOfYear());
     sheet_ = BuildDialSheet(drawing_);
     View->SetSheet(&sheet_);
+    Shadow->SetDrawing(&drawing_, &sheet_);
     if (Coordinates)
         Coordinates->SetDrawing(drawing_);
 }
@@ -388,7 +447,7 @@ void DialDrawingWindow::ReportSaveFailed(const QString& fileName)
 void DialDrawingWindow::PrintClick()
 {
     // The printed sheets carry a scale bar each instead of the legend's.
-    const DialSheet sheet = BuildDialSheet(drawing_, false);
+    const DialSheet sheet = OutputSheet(false);
     PrintSheetWithDialog(this, sheet, Options().PrintOverlap);
 }
 
@@ -417,14 +476,14 @@ void DialDrawingWindow::EotCardClick()
 void DialDrawingWindow::SavePdfClick()
 {
     const QString name = ChooseSaveFile(this, Tr(DrawSavePdf), Tr(DrawPdfFilter), QStringLiteral("pdf"));
-    if (!name.isEmpty() && !SaveSheetPdf(sheet_, name))
+    if (!name.isEmpty() && !SaveSheetPdf(OutputSheet(true), name))
         ReportSaveFailed(name);
 }
 
 void DialDrawingWindow::SaveSvgClick()
 {
     const QString name = ChooseSaveFile(this, Tr(DrawSaveSvg), Tr(DrawSvgFilter), QStringLiteral("svg"));
-    if (!name.isEmpty() && !SaveSheetSvg(sheet_, name))
+    if (!name.isEmpty() && !SaveSheetSvg(OutputSheet(true), name))
         ReportSaveFailed(name);
 }
 

@@ -2,6 +2,7 @@
 // and exports it at full size.
 #pragma once
 
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -24,17 +25,28 @@ class QPushButton;
 class QVBoxLayout;
 class SunYear;
 
-// The sheet fitted into the widget.
+struct SheetShadow;
+class ShadowSection;
+
+// The sheet fitted into the widget, and the shadow of a moment over it.
+// The sheet is painted once into a pixmap of the widget's size, so that a
+// new moment repaints only the shadow.
 class DialView : public QWidget {
 public:
     explicit DialView(QWidget* parent = nullptr);
     void SetSheet(const DialSheet* sheet);
+    // Painted over the sheet until set again; nullptr for none.
+    void SetShadow(const SheetShadow* shadow);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QPixmap PaintedSheet(QPixmap pixmap) const;
+
     const DialSheet* sheet_ = nullptr;
+    const SheetShadow* shadow_ = nullptr;
+    QPixmap painted_;  // the sheet at the widget's size; null when it must be painted again
 };
 
 class DialSession;
@@ -59,6 +71,8 @@ public:
     void SetOptions(const DrawingOptions& options);
     const DialDrawing& Drawing() const { return drawing_; }
     const DialSheet& Sheet() const { return sheet_; }
+    // The shadow drawn over the sheet now (nothing while it is off).
+    const SheetShadow& ShadowOnSheet() const;
 
     // The printer dialog, then the drawing at full size over as many sheets
     // as the printer's page needs.
@@ -80,6 +94,10 @@ private:
     void BuildFields(QGridLayout* grid);
     void BuildCalendarControls(QGridLayout* grid);
     void BuildButtons(QVBoxLayout* side);
+    // The section "In the sun" below the drawing.
+    void BuildShadowControls(QVBoxLayout* column);
+    // The sheet as printed and saved: with the shadow when it is to be printed.
+    DialSheet OutputSheet(bool withScaleBar) const;
     void Connect();
     void ReadChoices();
     void ShowOptions();
@@ -112,5 +130,6 @@ private:
     NumberSpinBox *Year = nullptr, *OverlapField = nullptr;
     QPushButton* EotCardButton = nullptr;
     DialView* View = nullptr;
+    ShadowSection* Shadow = nullptr;
     QPointer<CoordinatesWindow> Coordinates;
 };

@@ -375,6 +375,13 @@ DxfPenLayers DxfLayersOf(SheetPen pen)
     case SheetPen::BabylonianHour: return {"OLDHOURS", "LABELS"};
     // A leader belongs to its label: a cutting program skips both together.
     case SheetPen::Leader: return {"LABELS", "LABELS"};
+    // The DXF file carries the dial only, never a moment's shadow or the chart.
+    case SheetPen::Shadow:
+    case SheetPen::ShadowBand:
+    case SheetPen::Nodus:
+    case SheetPen::NodusTrack:
+    case SheetPen::ChartSun:
+    case SheetPen::ChartNodus: return {"0", "0"};
     }
     return {"0", "0"};
 }

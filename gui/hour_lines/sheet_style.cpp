@@ -37,6 +37,14 @@ PenStyle StyleOf(SheetPen pen)
     case SheetPen::ItalianHour: return {0.3, LineDash::Dotted, QColor(165, 95, 0)};
     case SheetPen::BabylonianHour: return {0.3, LineDash::Dotted, QColor(0, 125, 70)};
     case SheetPen::Leader: return {0.18, LineDash::Solid, QColor(90, 90, 90)};
+    case SheetPen::Shadow: return {0.6, LineDash::Solid, QColor(40, 40, 40)};
+    case SheetPen::ShadowBand: return {0.15, LineDash::Solid, QColor(110, 110, 110)};
+    case SheetPen::Nodus: return {0.4, LineDash::Solid, QColor(200, 80, 0)};
+    case SheetPen::NodusTrack: return {0.35, LineDash::Solid, QColor(230, 120, 30)};
+    // Wider than a day's column of the chart, so that neighbouring days
+    // meet without a seam also where a screen shows a column below a pixel.
+    case SheetPen::ChartSun: return {ChartDayWidth * 1.6, LineDash::Solid, QColor(255, 214, 102)};
+    case SheetPen::ChartNodus: return {ChartDayWidth * 1.6, LineDash::Solid, QColor(214, 120, 20)};
     }
     return {0.25, LineDash::Solid, Qt::black};
 }

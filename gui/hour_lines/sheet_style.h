@@ -11,6 +11,8 @@
 // The legend's scale bar and each printed sheet's, mm.
 inline constexpr double ScaleBarLength = 100.0;
 inline constexpr double ScaleBarThickness = 1.5;
+// A day's column on the chart of the sun on the face, mm.
+inline constexpr double ChartDayWidth = 0.62;
 
 // Kinds of line; each has its width, dash pattern and colour, chosen so
 // that the kinds drawn together stay apart on a black-and-white printer as
@@ -26,6 +28,13 @@ enum class SheetPen {
     ItalianHour, BabylonianHour,
     // From a label that stands away from its line to that line.
     Leader,
+    // The dial in the sun, drawn over the sheet when asked: the style's
+    // shadow, the hatch of the sun's half shadow, the nodus's mark, its path
+    // while the day or the year plays, and the time written beside it.
+    Shadow, ShadowBand, Nodus, NodusTrack,
+    // The chart of the sun on the face: a column per day, light where the
+    // sun reaches the face, darker where the nodus's shadow falls on it.
+    ChartSun, ChartNodus,
 };
 
 struct PenStyle {

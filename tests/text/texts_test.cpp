@@ -8,6 +8,7 @@
 #include "text/precision_texts.h"
 #include "text/input_texts.h"
 #include "text/value_texts.h"
+#include "text/shadow_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,7 @@ const Table Tables[] = {
     {"InputTexts", InputTexts, InputTextCount, [](int row) { return TextOf(InputTexts, row); }},
     {"ValueTexts", ValueTexts, ValueTextCount, [](int row) { return TextOf(ValueTexts, row); }},
     {"PhotoTexts", PhotoTexts, PhotoTextCount, [](int row) { return TextOf(PhotoTexts, row); }},
+    {"ShadowTexts", ShadowTexts, ShadowTextCount, [](int row) { return TextOf(ShadowTexts, row); }},
 };
 
 // Every caption number in use: German at Tag, English at Tag + 2000.
@@ -257,7 +259,10 @@ TEST_F(Texts, GermanAndEnglishDifferExceptWhereTheyReadTheSame)
                                                         {"WallMeasureTexts", MeasPrintY1},
                                                         {"WallMeasureTexts", MeasPrintX2},
                                                         {"WallMeasureTexts", MeasPrintY2},
-                                                        {"CalendarTexts", CalCardValue}};
+                                                        {"CalendarTexts", CalCardValue},
+                                                        {"ShadowTexts", ShLitSpanSeparator},
+                                                        {"ShadowTexts", ShFitStandardError},
+                                                        {"ShadowTexts", ShFitSummary}};
     for (const Table& t : Tables) {
         for (int r = 0; r < t.Count; ++r) {
             SCOPED_TRACE(std::string(t.Name) + " row " + std::to_string(r));
