@@ -257,7 +257,8 @@ TEST_F(Texts, GermanAndEnglishDifferExceptWhereTheyReadTheSame)
                                                         {"WallMeasureTexts", MeasPrintY1},
                                                         {"WallMeasureTexts", MeasPrintX2},
                                                         {"WallMeasureTexts", MeasPrintY2},
-                                                        {"CalendarTexts", CalCardValue}};
+                                                        {"CalendarTexts", CalCardValue},
+                                                        {"PhotoTexts", PhotoKindS}};
     for (const Table& t : Tables) {
         for (int r = 0; r < t.Count; ++r) {
             SCOPED_TRACE(std::string(t.Name) + " row " + std::to_string(r));
