@@ -100,10 +100,26 @@ const PartSchema WallMeasurementSchema = {
     },
 };
 
+const std::vector<std::string> PhotoPointChoices = {"corner", "S", "line"};
+
+const PartSchema PhotoSchema = {
+    "photo",
+    {
+        {"path", ValueKind::Text},
+        {"rectangleWidth", ValueKind::Number},
+        {"rectangleHeight", ValueKind::Number},
+        {"points", ValueKind::Rows, {},
+         {{"kind", ValueKind::Choice, PhotoPointChoices},
+          {"hour", ValueKind::Number},
+          {"x", ValueKind::Number},
+          {"y", ValueKind::Number}}},
+    },
+};
+
 const std::vector<const PartSchema*>& DialPartSchemas()
 {
     static const std::vector<const PartSchema*> schemas = {
         &HourLinesSchema, &DrawingSchema,   &MeasuredLinesSchema,  &EquinoxSchema,
-        &ManyLinesSchema, &WallMeasurementSchema};
+        &ManyLinesSchema, &WallMeasurementSchema, &PhotoSchema};
     return schemas;
 }

@@ -25,6 +25,9 @@ extern const PartSchema ManyLinesSchema;
 // time zone's id), method and readings, as typed; its place is the hour-line
 // page's.
 extern const PartSchema WallMeasurementSchema;
+// The photo of a dial: its file, the rectangle's sides and the marked
+// points, each with its kind (in the order of PhotoPointKind), hour, x and y.
+extern const PartSchema PhotoSchema;
 
 // The most rows a document's table may fill; far above any dial's.
 inline constexpr int MaxDocumentRows = 1000;
@@ -42,3 +45,5 @@ extern const std::vector<std::string> DateLineChoices;
 extern const std::vector<std::string> OldHourChoices;
 // The wall measurement's methods, in the order of ShadowMethod.
 extern const std::vector<std::string> ShadowMethodChoices;
+// The kinds of a marked point, in the order of PhotoPointKind.
+extern const std::vector<std::string> PhotoPointChoices;

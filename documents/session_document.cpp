@@ -6,6 +6,7 @@
 #include "session/number_inputs.h"
 #include "text/document_texts.h"
 #include "text/drawing_calendar_texts.h"
+#include "text/photo_texts.h"
 #include "text/wall_measure_texts.h"
 
 #include <QDate>
@@ -96,6 +97,8 @@ public:
         inputs_.Wall.UtcOffset = StartUtcOffset(inputs_.DialData.ZoneMeridian);
         if (document.Parts.contains("wallMeasurement"))
             Wall(part("wallMeasurement"));
+        if (document.Parts.contains("photo"))
+            Photo(part("photo"));
         return {inputs_, messages_};
     }
 
@@ -232,21 +235,50 @@ private:
         for (const QJsonValue& entry : lines) {
             const QJsonObject line = entry.toObject();
             ManyLineRow row;
-            const auto cell = [&](const char* key, NumberInput input, std::optional<double>& value) {
-                if (!line.contains(Key(key)))
-                    return;
-                const double number = NumberOf(line.value(Key(key)));
-                const NumberRange range = RowOf(input).Range;
-                if (range.Contains(number))
-                    value = number;
-                else
-                    Refused(InputName(input) + " " + std::to_string(inputs_.ManyLines.size() + 1), NumberText(number),
-                            RangeText(range), DocumentText(DocNoValue));
-            };
-            cell("time", NumberInput::ManyLineTime, row.Time);
-            cell("angle", NumberInput::ManyLineAngle, row.Angle);
+            const std::size_t number = inputs_.ManyLines.size() + 1;
+            Cell(line, "time", NumberInput::ManyLineTime, number, row.Time);
+            Cell(line, "angle", NumberInput::ManyLineAngle, number, row.Angle);
             Flag(line, "use", row.Use);
             inputs_.ManyLines.push_back(row);
+        }
+    }
+
+    // A cell of a table's row `number` (from 1), kept when its input takes it.
+    void Cell(const QJsonObject& row, const char* key, NumberInput input, std::size_t number,
+              std::optional<double>& value)
+    {
+        if (!row.contains(Key(key)))
+            return;
+        const double read = NumberOf(row.value(Key(key)));
+        const NumberRange range = RowOf(input).Range;
+        if (range.Contains(read))
+            value = read;
+        else
+            Refused(InputName(input) + " " + std::to_string(number), NumberText(read), RangeText(range),
+                    DocumentText(DocNoValue));
+    }
+
+    void Photo(const QJsonObject& values)
+    {
+        PhotoInputs& photo = inputs_.Photo;
+        if (values.contains("path"))
+            photo.Path = values.value("path").toString().toStdString();
+        Numbers("photo", values);
+        if (!values.contains("points"))
+            return;
+        photo.Points.clear();
+        const auto name = [](int row) { return FieldName(TextOf(PhotoTexts, row)); };
+        for (const QJsonValue& entry : Rows(values, "points", name(PhotoPointsCaption))) {
+            const QJsonObject point = entry.toObject();
+            const std::size_t number = photo.Points.size() + 1;
+            PhotoPointRow row;
+            Choice(point, "kind", name(PhotoColumnKind) + " " + std::to_string(number), PhotoPointChoices, row.Kind);
+            Cell(point, "hour", NumberInput::PhotoHour, number, row.Hour);
+            Cell(point, "x", NumberInput::PhotoX, number, row.X);
+            Cell(point, "y", NumberInput::PhotoY, number, row.Y);
+            // As the session keeps them: a row without a value is no point.
+            if (row.Hour || row.X || row.Y)
+                photo.Points.push_back(row);
         }
     }
 
@@ -390,6 +422,28 @@ QJsonObject WallPart(const SessionInputs& inputs)
     return values;
 }
 
+QJsonObject PhotoPart(const SessionInputs& inputs)
+{
+    const PhotoInputs& photo = inputs.Photo;
+    QJsonArray points;
+    for (const PhotoPointRow& row : photo.Points) {
+        QJsonObject point;
+        point.insert("kind", ChoiceValue(PhotoPointChoices, row.Kind));
+        if (row.Hour)
+            point.insert("hour", NumberValue(*row.Hour));
+        if (row.X)
+            point.insert("x", NumberValue(*row.X));
+        if (row.Y)
+            point.insert("y", NumberValue(*row.Y));
+        points.append(point);
+    }
+    QJsonObject values;
+    values.insert("path", QString::fromStdString(photo.Path));
+    WriteNumbers(values, inputs, "photo");
+    values.insert("points", points);
+    return values;
+}
+
 std::string KindText(ValueKind kind)
 {
     switch (kind) {
@@ -414,6 +468,7 @@ DialDocument DocumentOf(const SessionInputs& inputs)
     document.Parts.insert("equinoxes", NumbersPart(inputs, "equinoxes"));
     document.Parts.insert("manyLines", ManyLinesPart(inputs));
     document.Parts.insert("wallMeasurement", WallPart(inputs));
+    document.Parts.insert("photo", PhotoPart(inputs));
     return document;
 }
 

@@ -17,5 +17,6 @@
 #define IDH_DRAWING 13
 #define IDH_DOCUMENTS 14
 #define IDH_SUN_SHADOW 15
+#define IDH_PHOTO 16
 
 #endif

@@ -29,7 +29,9 @@ InputGroup GroupOf(NumberInput input)
         return InputGroup::ManyLines;
     if (input <= N::DrawingYear)
         return InputGroup::Drawing;
-    return InputGroup::WallMeasurement;
+    if (input <= N::MeasRodLength)
+        return InputGroup::WallMeasurement;
+    return InputGroup::Photo;
 }
 
 DialSession::DialSession() : inputs_(StartInputs()) {}
@@ -245,6 +247,24 @@ void DialSession::SetWallReadings(const std::vector<WallReadingTexts>& readings)
     const bool changed = inputs_.Wall.Readings != readings;
     inputs_.Wall.Readings = readings;
     Tell({InputGroup::WallMeasurement, std::nullopt, changed});
+}
+
+void DialSession::SetPhotoPath(const std::string& path)
+{
+    const bool changed = inputs_.Photo.Path != path;
+    inputs_.Photo.Path = path;
+    Tell({InputGroup::Photo, std::nullopt, changed});
+}
+
+void DialSession::SetPhotoPoints(const std::vector<PhotoPointRow>& points)
+{
+    std::vector<PhotoPointRow> kept;
+    for (const PhotoPointRow& point : points)
+        if (point.Hour || point.X || point.Y)
+            kept.push_back(point);
+    const bool changed = inputs_.Photo.Points != kept;
+    inputs_.Photo.Points = std::move(kept);
+    Tell({InputGroup::Photo, std::nullopt, changed});
 }
 
 const HourLineResult& DialSession::CalculateHourLines()

@@ -24,6 +24,7 @@ enum class InputGroup {
     ManyLines,        // the many-line table and its choice
     Drawing,          // the drawing's options
     WallMeasurement,  // the wall measurement's place, clock, method and readings
+    Photo,            // the photo, its rectangle and its marked points
     Results,          // the reconstruction pages' results were cleared
     All,              // every input replaced (a document, New)
 };
@@ -107,6 +108,11 @@ public:
     // --- The wall measurement ---
     void SetWallMethod(ShadowMethod method);
     void SetWallReadings(const std::vector<WallReadingTexts>& readings);
+
+    // --- The photo ---
+    void SetPhotoPath(const std::string& path);
+    // The rows with a value; rows without hour, x and y are dropped.
+    void SetPhotoPoints(const std::vector<PhotoPointRow>& points);
 
     // --- Results ---
     const HourLineResult& CalculateHourLines();

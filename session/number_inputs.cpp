@@ -5,6 +5,7 @@
 #include "session/session_inputs.h"
 #include "text/drawing_calendar_texts.h"
 #include "text/many_lines_texts.h"
+#include "text/photo_texts.h"
 #include "text/wall_measure_texts.h"
 
 #include <cmath>
@@ -29,6 +30,7 @@ std::vector<NumberInputRow> MakeRows()
     const TDialData d = DefaultDialData();
     const TEquinoxData e = DefaultEquinoxData();
     const DrawingOptions drawing = StartDrawingOptions();
+    const PhotoInputs photo;
     using I = SessionInputs;
     using N = NumberInput;
     return {
@@ -137,6 +139,20 @@ std::vector<NumberInputRow> MakeRows()
         {N::MeasRodLength, "MeasRodLength", "wallMeasurement", "rodLength", Row(WallMeasureTexts, MeasRodLengthCaption),
          Above(0), "", 0, ExactDecimals, None, IDH_WALL_MEASURE,
          [](const I& i) { return i.Wall.RodLength.value_or(None); }, [](I& i, double v) { i.Wall.RodLength = v; }},
+
+        {N::PhotoRectWidth, "PhotoRectWidth", "photo", "rectangleWidth", Row(PhotoTexts, PhotoWidthCaption),
+         Above(0, MaxRectangleSide), "", 0, ExactDecimals, photo.RectangleWidth, IDH_PHOTO,
+         [](const I& i) { return i.Photo.RectangleWidth; }, [](I& i, double v) { i.Photo.RectangleWidth = v; }},
+        {N::PhotoRectHeight, "PhotoRectHeight", "photo", "rectangleHeight", Row(PhotoTexts, PhotoHeightCaption),
+         Above(0, MaxRectangleSide), "", 0, ExactDecimals, photo.RectangleHeight, IDH_PHOTO,
+         [](const I& i) { return i.Photo.RectangleHeight; }, [](I& i, double v) { i.Photo.RectangleHeight = v; }},
+        // The hours of the many-line table, which the measured lines go to.
+        {N::PhotoHour, "PhotoHour", "", "", Row(PhotoTexts, PhotoColumnHour), TimeOfDay, "", 0, ExactDecimals, None,
+         IDH_PHOTO, nullptr, nullptr},
+        {N::PhotoX, "PhotoX", "", "", Row(PhotoTexts, PhotoColumnX), Between(0, MaxPhotoPixels), "", 0, ExactDecimals,
+         None, IDH_PHOTO, nullptr, nullptr},
+        {N::PhotoY, "PhotoY", "", "", Row(PhotoTexts, PhotoColumnY), Between(0, MaxPhotoPixels), "", 0, ExactDecimals,
+         None, IDH_PHOTO, nullptr, nullptr},
     };
 }
 

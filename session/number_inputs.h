@@ -29,6 +29,8 @@ enum class NumberInput {
     FaceWidth, FaceHeight, FootX, FootY, GnomonLength, PrintOverlap, DrawingYear,
     // The wall measurement.
     MeasLatitude, MeasLongitude, MeasUtcOffset, MeasRodLength,
+    // The photo: the rectangle's sides, and the cells of a marked point.
+    PhotoRectWidth, PhotoRectHeight, PhotoHour, PhotoX, PhotoY,
 };
 
 // A caption in both languages: a control's caption text by its Tag, or a

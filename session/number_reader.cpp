@@ -3,7 +3,9 @@
 #include "core/number_text.h"
 #include "text/input_texts.h"
 
+#include <charconv>
 #include <cmath>
+#include <iterator>
 
 namespace {
 
@@ -177,6 +179,13 @@ bool TextShowsValue(std::string_view text, double value)
 
 std::string NumberText(double value)
 {
+    // Large numbers in full, as a reader of the message writes them:
+    // "1000000", not the shorter "1e+06".
+    if (std::fabs(value) >= 1e5 && std::fabs(value) < 1e15) {
+        char text[32];
+        const std::to_chars_result written = std::to_chars(std::begin(text), std::end(text), value, std::chars_format::fixed);
+        return std::string(text, written.ptr);
+    }
     return ExactNumberText(value);
 }
 

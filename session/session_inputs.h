@@ -9,6 +9,7 @@
 
 #include "core/dial_parameters.h"
 #include "hour_angles/dial_geometry.h"
+#include "reconstruction/photo_rectification.h"
 #include "sun/wall_declination.h"
 
 // What the drawing's inputs accept, in millimetres, and the years whose
@@ -38,6 +39,30 @@ struct WallMeasurementInputs {
     std::vector<WallReadingTexts> Readings;
 };
 
+// The most pixels a photo's side may have; points lie from 0 to it.
+inline constexpr double MaxPhotoPixels = 100000;
+
+// A point marked on the photo: what it marks, the hour of its line, and
+// where it lies in pixels of the upright photo from its top-left corner, x
+// to the right and y down. The hour is kept whatever the kind and read for
+// line points only. An empty cell holds no value.
+struct PhotoPointRow {
+    PhotoPointKind Kind = PhotoPointKind::LinePoint;
+    std::optional<double> Hour;
+    std::optional<double> X, Y;
+    bool operator==(const PhotoPointRow&) const = default;
+};
+
+// The reconstruction from a photograph: the photo's file, the level and
+// plumb rectangle's sides (mm; only their ratio matters for the angles) and
+// the marked points in the order they were set. The corners count in their
+// order: top-left, top-right, bottom-right, bottom-left.
+struct PhotoInputs {
+    std::string Path;  // empty before a photo is opened
+    double RectangleWidth = 1000, RectangleHeight = 1000;
+    std::vector<PhotoPointRow> Points;
+};
+
 struct SessionInputs {
     // The hour-line page's dial (and, as the window always kept them, the
     // measured lines of the two- and three-line pages in T1..A3).
@@ -50,6 +75,7 @@ struct SessionInputs {
     bool ManyLinesWithCorrection = true;
     DrawingOptions Drawing;
     WallMeasurementInputs Wall;
+    PhotoInputs Photo;
 };
 
 // Everything as the program starts: the example dial, the three lines of the

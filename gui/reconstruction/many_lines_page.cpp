@@ -1,6 +1,7 @@
 #include "gui/reconstruction/many_lines_page.h"
 
 #include "core/number_text.h"
+#include "gui/photo/photo_window.h"
 #include "gui/printing/qt_print_canvas.h"
 #include "gui/reconstruction/field_checks.h"
 #include "gui/reconstruction/lines_plot.h"
@@ -12,6 +13,7 @@
 #include "help/help_contexts.h"
 #include "printing/many_lines_report.h"
 #include "text/many_lines_texts.h"
+#include "text/photo_texts.h"
 #include "text/texts.h"
 #include "text/value_texts.h"
 
@@ -195,8 +197,10 @@ void ManyLinesPage::BuildControls()
     LsqCalculate = MakeButton(w, "LsqCalculate", 1, QStyle::SP_DialogApplyButton);
     LsqApply = MakeButton(w, "LsqApply", 0, QStyle::SP_ArrowRight);
     LsqApply->setEnabled(false);
+    LsqPhoto = MakeButton(w, "LsqPhoto", 0, QStyle::SP_DirOpenIcon);
     buttons->addWidget(LsqCalculate);
     buttons->addWidget(LsqApply);
+    buttons->addWidget(LsqPhoto);
     buttons->addStretch();
     p.column->addLayout(buttons);
 
@@ -227,9 +231,11 @@ void ManyLinesPage::BuildControls()
 
     setTabOrder(LsqWithCorrection, LsqCalculate);
     setTabOrder(LsqCalculate, LsqApply);
+    setTabOrder(LsqApply, LsqPhoto);
 
     connect(LsqCalculate, &QPushButton::clicked, this, [this] { Guarded([this] { LsqCalculateClick(); }); });
     connect(LsqApply, &QPushButton::clicked, this, [this] { Guarded([this] { LsqApplyClick(); }); });
+    connect(LsqPhoto, &QPushButton::clicked, this, [this] { Guarded([this] { LsqPhotoClick(); }); });
     connect(LsqWithCorrection, &QCheckBox::toggled, this, [this](bool on) {
         Guarded([this, on] {
             storing_ = true;
@@ -487,6 +493,15 @@ void ManyLinesPage::LsqApplyClick()
     apply_({fit.Phi, fit.D, fit.WithCorrection, fit.L});
 }
 
+void ManyLinesPage::LsqPhotoClick()
+{
+    if (!PhotoWin)
+        PhotoWin = new PhotoWindow(services_, [this] { LsqCalculateClick(); }, this);
+    PhotoWin->show();
+    PhotoWin->raise();
+    PhotoWin->activateWindow();
+}
+
 void ManyLinesPage::SetTabTitle()
 {
     for (QWidget* up = parentWidget(); up; up = up->parentWidget()) {
@@ -520,6 +535,8 @@ void ManyLinesPage::Relabel()
     LsqWithCorrection->setToolTip(Tr(ManyTipWithCorrection));
     LsqCalculate->setToolTip(Tr(ManyTipCalculate));
     LsqApply->setToolTip(Tr(ManyTipApply));
+    LsqPhoto->setText(QString::fromStdString(TextOf(PhotoTexts, PhotoButtonCaption)));
+    LsqPhoto->setToolTip(QString::fromStdString(TextOf(PhotoTexts, PhotoTipButton)));
     for (int row = 0; row < RowCount(); ++row)
         LabelRow(row);
     if (Outcome())

@@ -18,6 +18,7 @@
 #include "session/dial_session.h"
 
 class LinesPlot;
+class PhotoWindow;
 class QCheckBox;
 class QFrame;
 class QLabel;
@@ -57,6 +58,9 @@ public:
     void CellExit(QLineEdit* cell);
     void LsqCalculateClick();
     void LsqApplyClick();
+    // Opens the window of the dial from a photo, which writes its lines
+    // into the table and fits them here.
+    void LsqPhotoClick();
 
     // --- The table's cells, row 0 first ---
     int RowCount() const { return static_cast<int>(rows_.size()); }
@@ -109,7 +113,8 @@ private:
            *LsqAnglesSign = nullptr;
     QTableWidget* LsqLines = nullptr;
     QCheckBox* LsqWithCorrection = nullptr;
-    QPushButton *LsqCalculate = nullptr, *LsqApply = nullptr;
+    QPushButton *LsqCalculate = nullptr, *LsqApply = nullptr, *LsqPhoto = nullptr;
+    PhotoWindow* PhotoWin = nullptr;
     QFrame* LsqResults = nullptr;
     QLabel *LsqDeclinationLabel = nullptr, *LsqLatitudeLabel = nullptr, *LsqCorrectionLabel = nullptr,
            *LsqRmsLabel = nullptr;

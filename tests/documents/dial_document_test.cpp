@@ -273,5 +273,5 @@ TEST(DialParts, EachPartHasItsOwnNameAndKeys)
             EXPECT_TRUE(keys.insert(rule.Key).second) << schema->Name << "/" << rule.Key;
     }
     EXPECT_EQ(names, (std::set<std::string>{"hourLines", "drawing", "measuredLines", "equinoxes", "manyLines",
-                                           "wallMeasurement"}));
+                                           "wallMeasurement", "photo"}));
 }

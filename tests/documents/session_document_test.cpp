@@ -57,6 +57,11 @@ SessionInputs EveryInputChanged()
     in.ManyLinesWithCorrection = false;
     in.Wall.Method = ShadowMethod::Rod;
     in.Wall.Readings = {{"2026-06-21", "10:15", "12,5", "-3"}, {"", "11:00", "", ""}};
+    in.Photo.Path = "/home/a/Bilder/Sonnenuhr Kirche \xC3\xA4.jpg";
+    in.Photo.Points = {{PhotoPointKind::Corner, std::nullopt, 10.5, 20.25},
+                       {PhotoPointKind::S, 9.0, 1999.9, 0.0},
+                       {PhotoPointKind::LinePoint, 14.75, 3000.125, std::nullopt},
+                       {PhotoPointKind::LinePoint, std::nullopt, std::nullopt, 7.0}};
     return in;
 }
 
@@ -89,6 +94,10 @@ void ExpectSameInputs(const SessionInputs& a, const SessionInputs& b)
     EXPECT_EQ(a.ManyLinesWithCorrection, b.ManyLinesWithCorrection);
     EXPECT_EQ(a.Wall.Method, b.Wall.Method);
     EXPECT_EQ(a.Wall.Readings, b.Wall.Readings);
+    EXPECT_EQ(a.Photo.Path, b.Photo.Path);
+    ASSERT_EQ(a.Photo.Points.size(), b.Photo.Points.size());
+    for (std::size_t i = 0; i < a.Photo.Points.size(); ++i)
+        EXPECT_TRUE(a.Photo.Points[i] == b.Photo.Points[i]) << "point " << i;
 }
 
 AppliedDocument ThroughAFile(const SessionInputs& inputs)
@@ -158,6 +167,15 @@ TEST(SessionDocument, AValueOutOfRangeInEachGroup)
          "from -12 to 14, in steps of 0.25", "1"},
         {R"({"manyLines": {"lines": [{"time": 8, "angle": 200}, {"time": 9, "angle": 10}]}})", "Angle [deg] 1",
          "from -180 to 180", "empty"},
+        {R"({"photo": {"rectangleWidth": 0, "rectangleHeight": 300}})", "Rectangle width (mm)",
+         "more than 0, up to 1000000", "1000"},
+        {R"({"photo": {"rectangleHeight": 2e6}})", "Rectangle height (mm)", "more than 0, up to 1000000", "1000"},
+        {R"({"photo": {"points": [{"kind": "line", "hour": 9, "x": 5, "y": 6}, {"kind": "line", "hour": 24, "x": 1, "y": 2}]}})",
+         "Hour [h] 2", "from 1 to 23", "empty"},
+        {R"({"photo": {"points": [{"kind": "corner", "x": -0.5, "y": 6}]}})", "x [pixels] 1", "from 0 to 100000",
+         "empty"},
+        {R"({"photo": {"points": [{"kind": "corner", "x": 1, "y": 100000.5}]}})", "y [pixels] 1", "from 0 to 100000",
+         "empty"},
     };
     for (const Case& c : cases) {
         const AppliedDocument applied = ApplyDocument(Document(c.parts), StartInputs(), "/home/a/dial.dial");
@@ -220,4 +238,49 @@ TEST(SessionDocument, EveryPartWritesWhatItsSchemaNames)
     }
     parts.sort();
     EXPECT_EQ(document.Parts.keys(), parts) << "every part the documents library knows, and no other";
+}
+
+// The photo's part: every kind of point and the file's name as written,
+// a refused cell leaves its row with the cell empty, a kind it does not know
+// keeps the row as a line point, and nothing else of the part is lost.
+TEST(SessionDocument, ThePhotosPointsAndTheirRefusedValues)
+{
+    const AppliedDocument applied = ApplyDocument(
+        Document(R"({"photo": {"path": "/photos/dial.JPG", "rectangleWidth": 812.5, "rectangleHeight": 605,
+                   "points": [{"kind": "corner", "x": 10, "y": 20}, {"kind": "S", "x": 500.5, "y": 120},
+                              {"kind": "line", "hour": 10.5, "x": 800, "y": 700},
+                              {"kind": "circle", "hour": 11, "x": 801, "y": 701},
+                              {"kind": "line", "hour": 12, "x": -3, "y": 702},
+                              {"kind": "corner"}]}})"),
+        StartInputs(), "/home/a/dial.dial");
+    const PhotoInputs& photo = applied.Inputs.Photo;
+    EXPECT_EQ(photo.Path, "/photos/dial.JPG");
+    EXPECT_EQ(photo.RectangleWidth, 812.5);
+    EXPECT_EQ(photo.RectangleHeight, 605);
+    using K = PhotoPointKind;
+    const std::vector<PhotoPointRow> expected = {{K::Corner, std::nullopt, 10.0, 20.0},
+                                                 {K::S, std::nullopt, 500.5, 120.0},
+                                                 {K::LinePoint, 10.5, 800.0, 700.0},
+                                                 {K::LinePoint, 11.0, 801.0, 701.0},
+                                                 {K::LinePoint, 12.0, std::nullopt, 702.0}};
+    ASSERT_EQ(photo.Points.size(), expected.size()) << "the row without a value is no point";
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_TRUE(photo.Points[i] == expected[i]) << "point " << i;
+    ASSERT_EQ(applied.Messages.size(), 2u);
+    for (const char* part : {"/home/a/dial.dial", "Kind 4", "\"circle\"", "corner, S, line"})
+        EXPECT_NE(applied.Messages[0].find(part), std::string::npos) << part << " in " << applied.Messages[0];
+    for (const char* part : {"x [pixels] 5", "-3", "from 0 to 100000"})
+        EXPECT_NE(applied.Messages[1].find(part), std::string::npos) << part << " in " << applied.Messages[1];
+}
+
+TEST(SessionDocument, APhotoPartWithoutPointsKeepsTheStartsAndTheOthersGiven)
+{
+    const AppliedDocument applied =
+        ApplyDocument(Document(R"({"photo": {"rectangleWidth": 450}})"), StartInputs(), "a.dial");
+    EXPECT_TRUE(applied.Messages.empty());
+    SessionInputs expected = StartInputs();
+    expected.Photo.RectangleWidth = 450;
+    ExpectSameInputs(applied.Inputs, expected);
+    EXPECT_TRUE(applied.Inputs.Photo.Path.empty());
+    EXPECT_TRUE(applied.Inputs.Photo.Points.empty());
 }

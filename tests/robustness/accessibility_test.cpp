@@ -108,6 +108,31 @@ TEST_F(AccessibleNames, EveryControlOfThePageOfManyLinesIsNamedInBothLanguages)
     EXPECT_EQ(Name(page->TimeCell(1)), "Time [h] 2");
 }
 
+TEST_F(AccessibleNames, EveryControlOfThePhotoWindowIsNamedInBothLanguages)
+{
+    ShowPage(form->TabM5);
+    Button("LsqPhoto")->click();
+    QWidget* window = Find<QWidget>("PhotoWindow");
+    QWidget* view = Find<QWidget>("PhotoView");
+    QApplication::processEvents();
+    for (QAction* language : {Action("GErman1"), Action("English1")}) {
+        Guarded([&] { form->English1Click(language); });
+        int controls = 0;
+        for (QWidget* widget : window->findChildren<QWidget*>()) {
+            if (!widget->isVisible() || !widget->isEnabled() || (!IsControl(widget) && widget != view) ||
+                IsPartOfControl(widget, window))
+                continue;
+            ++controls;
+            EXPECT_FALSE(AccessibleName(widget).trimmed().isEmpty())
+                << widget->objectName().toStdString() << " (" << widget->metaObject()->className() << ")";
+        }
+        EXPECT_GT(controls, 20);
+    }
+    EXPECT_EQ(Name(Field("PhotoRectHeight")), "Rectangle height (mm)");
+    EXPECT_EQ(Name(view), "Photo");
+    EXPECT_EQ(Name(Find<QTableWidget>("PhotoPoints")), "Marked points");
+}
+
 TEST_F(AccessibleNames, FieldsAreNamedByTheLabelBesideThem)
 {
     for (QAction* language : {Action("GErman1"), Action("English1")}) {

@@ -65,6 +65,7 @@ protected:
         Button("BitBtnDraw")->click();
         CheckBox("DrawFootCentred")->setChecked(false);
         Button("BitBtnMeasure")->click();
+        Button("LsqPhoto")->click();
         QApplication::processEvents();
         messages.clear();
     }
@@ -106,6 +107,11 @@ TEST_P(NumberRuleTest, EveryFieldTakesADecimalCommaAndRefusesAValuePastItsRange)
     form->English1Click(GetParam() == Language::German ? Action("GErman1") : Action("English1"));
     OpenEveryWindow();
     for (const NumberInputRow& row : NumberInputs()) {
+        // The cells of the photo's table of points, and the hour its clicks
+        // take, are the window's: its own tests type into them.
+        const bool manyLineCell = row.Id == NumberInput::ManyLineTime || row.Id == NumberInput::ManyLineAngle;
+        if (!row.Get && !manyLineCell)
+            continue;
         SCOPED_TRACE(row.Field);
         const NumberRange range = form->Session().RangeOf(row.Id);
         const Probe probe = ProbeOf(range);

@@ -122,6 +122,9 @@ TEST(NumberRange, TextsInBothLanguages)
         {AnyNumber(), "any number", "jede Zahl"},
         {quarters, "from -12 to 14, in steps of 0.25", "von -12 bis 14, in Schritten von 0.25"},
         {WholeNumbers(1600, 2400), "whole numbers from 1600 to 2400", "ganze Zahlen von 1600 bis 2400"},
+        // Large ends in full, not as 1e+06.
+        {Above(0, 1e6), "more than 0, up to 1000000", "über 0 bis 1000000"},
+        {Between(-250000.5, 1e14), "from -250000.5 to 100000000000000", "von -250000.5 bis 100000000000000"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(RangeText(c.range, Language::English), c.english);

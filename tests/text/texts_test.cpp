@@ -262,7 +262,8 @@ TEST_F(Texts, GermanAndEnglishDifferExceptWhereTheyReadTheSame)
                                                         {"CalendarTexts", CalCardValue},
                                                         {"ShadowTexts", ShLitSpanSeparator},
                                                         {"ShadowTexts", ShFitStandardError},
-                                                        {"ShadowTexts", ShFitSummary}};
+                                                        {"ShadowTexts", ShFitSummary},
+                                                        {"PhotoTexts", PhotoKindS}};
     for (const Table& t : Tables) {
         for (int r = 0; r < t.Count; ++r) {
             SCOPED_TRACE(std::string(t.Name) + " row " + std::to_string(r));

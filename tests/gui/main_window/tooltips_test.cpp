@@ -48,6 +48,10 @@ protected:
 TEST_F(ToolTipTest, EveryFieldAndButtonHasOneInBothLanguages)
 {
     QWidget* drawing = &OpenDrawing();
+    // The window of the dial from a photo lies below the main window.
+    ShowPage(form->TabM5);
+    Button("LsqPhoto")->click();
+    ASSERT_NE(FindControl<QWidget>(*form, "PhotoWindow"), nullptr);
     for (QAction* language : {Action("GErman1"), Action("English1")}) {
         language->trigger();
         int checked = 0;
