@@ -16,6 +16,7 @@
 #include "gui/shared/language_follower.h"
 
 class CoordinatesWindow;
+class GnomonControls;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -113,4 +114,5 @@ private:
     QPushButton* EotCardButton = nullptr;
     DialView* View = nullptr;
     QPointer<CoordinatesWindow> Coordinates;
+    GnomonControls* Gnomon = nullptr;  // the plate's thickness and its sheet
 };

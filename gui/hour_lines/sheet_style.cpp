@@ -37,6 +37,9 @@ PenStyle StyleOf(SheetPen pen)
     case SheetPen::ItalianHour: return {0.3, LineDash::Dotted, QColor(165, 95, 0)};
     case SheetPen::BabylonianHour: return {0.3, LineDash::Dotted, QColor(0, 125, 70)};
     case SheetPen::Leader: return {0.18, LineDash::Solid, QColor(90, 90, 90)};
+    case SheetPen::GnomonPlate: return {0.5, LineDash::Solid, Qt::black};
+    case SheetPen::GnomonTab: return {0.35, LineDash::Dashed, Qt::black};
+    case SheetPen::AngleMark: return {0.25, LineDash::Solid, QColor(90, 90, 90)};
     }
     return {0.25, LineDash::Solid, Qt::black};
 }

@@ -26,6 +26,9 @@ enum class SheetPen {
     ItalianHour, BabylonianHour,
     // From a label that stands away from its line to that line.
     Leader,
+    // The style plate to cut: its outline, the tab that may be cut off, and
+    // the marks of its angles.
+    GnomonPlate, GnomonTab, AngleMark,
 };
 
 struct PenStyle {
