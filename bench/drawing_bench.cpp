@@ -7,11 +7,14 @@
 // the window asks for before the print, and the print's own work for them
 // on a canvas that draws nothing.
 #include "gui/hour_lines/dial_sheet.h"
+#include "gui/hour_lines/sheet_dxf.h"
 #include "printing/canvas.h"
 #include "hour_angles/dial_geometry.h"
 #include "sun/sun_year.h"
 
 #include <benchmark/benchmark.h>
+
+#include <QTemporaryDir>
 
 #include <memory>
 
@@ -131,8 +134,37 @@ void BM_PrintTenMetreWallOnNothing(benchmark::State& state)
     state.counters["points handed to the canvas"] = static_cast<double>(points);
 }
 
+// The files the window saves, of the heaviest sheet and of the 10 m wall:
+// each one page, written in one go.
+DialSheet HeaviestSheet()
+{
+    return BuildDialSheet(BuildDialDrawing(EveryHour(DialType::Vertical, -26), Heaviest()));
+}
+
+template <bool (*Save)(const DialSheet&, const QString&)>
+void SaveFile(benchmark::State& state, const DialSheet& sheet, const char* suffix)
+{
+    QTemporaryDir dir;
+    const QString name = dir.filePath(QStringLiteral("sheet.") + suffix);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Save(sheet, name));
+}
+
+void BM_SaveHeaviestPdf(benchmark::State& state) { SaveFile<SaveSheetPdf>(state, HeaviestSheet(), "pdf"); }
+void BM_SaveHeaviestSvg(benchmark::State& state) { SaveFile<SaveSheetSvg>(state, HeaviestSheet(), "svg"); }
+void BM_SaveHeaviestDxf(benchmark::State& state) { SaveFile<SaveSheetDxf>(state, HeaviestSheet(), "dxf"); }
+void BM_SaveTenMetreWallPdf(benchmark::State& state) { SaveFile<SaveSheetPdf>(state, TenMetreWall(), "pdf"); }
+void BM_SaveTenMetreWallSvg(benchmark::State& state) { SaveFile<SaveSheetSvg>(state, TenMetreWall(), "svg"); }
+void BM_SaveTenMetreWallDxf(benchmark::State& state) { SaveFile<SaveSheetDxf>(state, TenMetreWall(), "dxf"); }
+
 } // namespace
 
+BENCHMARK(BM_SaveHeaviestPdf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveHeaviestSvg)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveHeaviestDxf)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveTenMetreWallPdf)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveTenMetreWallSvg)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_SaveTenMetreWallDxf)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_HorizontalEveryHourFigureEights)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_VerticalEveryHourFigureEights)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_ApparentTimeSheet)->Arg(1)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);

@@ -32,6 +32,7 @@ const PartSchema DrawingSchema = {
         {"footX", ValueKind::Number},
         {"footY", ValueKind::Number},
         {"gnomonLength", ValueKind::Number},
+        {"gnomonThickness", ValueKind::Number},
         {"time", ValueKind::Choice, DrawingTimeChoices},
         {"figureEights", ValueKind::Choice, AnalemmaChoices},
         {"summerTime", ValueKind::Flag},

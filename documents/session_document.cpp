@@ -196,7 +196,7 @@ private:
     {
         DrawingOptions& options = inputs_.Drawing;
         // The face's size first: the foot's range follows from it.
-        for (const char* key : {"faceWidth", "faceHeight", "gnomonLength", "printOverlap"})
+        for (const char* key : {"faceWidth", "faceHeight", "gnomonLength", "gnomonThickness", "printOverlap"})
             if (values.contains(Key(key)))
                 Number(*RowOfDocumentKey("drawing", key), values.value(Key(key)));
         Flag(values, "footCentred", options.FootCentred);

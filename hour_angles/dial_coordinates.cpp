@@ -32,15 +32,18 @@ bool OnFace(Point2 p, const FaceRect& r)
 }
 
 // Where the tip's shadow crosses an hour line on the days of each date line,
-// when the sun lights the face then; on the face or not.
+// when the sun lights the face then; on the face or not. The second line of
+// a thick plate's sub-style hour has the crossings of its own edge.
 std::vector<std::optional<Point2>> DateCrossings(const DialDrawing& d, const std::vector<DrawingDateLine>& dates,
-                                                 double hourAngle)
+                                                 const DrawnHourLine& line)
 {
+    const Point2 centre = HourLineAt(d.Gnomon, line.HourAngle).Origin;
+    const Point2 edge{line.Origin.X - centre.X, line.Origin.Y - centre.Y};
     std::vector<std::optional<Point2>> crossings;
     for (const DrawingDateLine& date : dates) {
         Point2 shadow;
-        if (TipShadow(d.Gnomon, hourAngle, date.Declination, shadow))
-            crossings.emplace_back(shadow);
+        if (TipShadow(d.Gnomon, line.HourAngle, date.Declination, shadow))
+            crossings.emplace_back(Point2{shadow.X + edge.X, shadow.Y + edge.Y});
         else
             crossings.emplace_back();
     }
@@ -67,13 +70,15 @@ HourLinePoints EndsOf(const DialDrawing& d, const std::vector<DrawingDateLine>& 
                       const std::vector<std::optional<Point2>>& crossings)
 {
     const GnomonGeometry& g = d.Gnomon;
-    const HourLineGeometry geometry = HourLineAt(g, line.HourAngle);
+    HourLineGeometry geometry = HourLineAt(g, line.HourAngle);
+    geometry.Origin = line.Origin;  // the edge's own, on a thick plate
     const auto along = [&](Point2 p) { return Along(p, geometry.Origin, geometry.Direction); };
 
     HourLinePoints ends{line.Hour, line.Minute, line.Noon, HourLineStart(d, line), line.To, LineEnd::FaceEdge,
                         LineEnd::FaceEdge};
     if (!g.StyleParallel) {
-        if (Distance(ends.Start, g.StylePoint) < SamePoint)
+        // S, or where a thick plate's edge stands beside it.
+        if (Distance(ends.Start, line.Origin) < SamePoint)
             ends.StartsAt = LineEnd::AtStylePoint;
         else if (Distance(ends.Start, line.From) >= SamePoint)
             ends.StartsAt = LineEnd::NearStylePoint;
@@ -275,20 +280,23 @@ Point2 HourLineStart(const DialDrawing& d, const DrawnHourLine& line)
 {
     if (line.Minute == 0 || d.Gnomon.StyleParallel)
         return line.From;
-    const Point2 s = d.Gnomon.StylePoint;
+    // S, or beside it where a thick plate's edge casts the line.
+    const Point2 s = line.Origin;
     const double length = Distance(line.To, s);
     if (length <= 0)
         return line.From;
     const Point2 u{(line.To.X - s.X) / length, (line.To.Y - s.Y) / length};
     double closest = std::numbers::pi;
     for (const DrawnHourLine& other : d.HourLines) {
-        if (&other == &line)
+        // The other edge of the sub-style's hour runs alongside.
+        if (&other == &line || other.HourAngle == line.HourAngle)
             continue;
-        const double ol = Distance(other.To, s);
+        const Point2 o = other.Origin;
+        const double ol = Distance(other.To, o);
         if (ol <= 0)
             continue;
-        const double cross = u.X * (other.To.Y - s.Y) / ol - u.Y * (other.To.X - s.X) / ol;
-        const double dot = u.X * (other.To.X - s.X) / ol + u.Y * (other.To.Y - s.Y) / ol;
+        const double cross = u.X * (other.To.Y - o.Y) / ol - u.Y * (other.To.X - o.X) / ol;
+        const double dot = u.X * (other.To.X - o.X) / ol + u.Y * (other.To.Y - o.Y) / ol;
         closest = std::min(closest, std::fabs(std::atan2(cross, dot)));
     }
     // Never more than most of the line, so that every line keeps a stretch.
@@ -330,7 +338,7 @@ DialCoordinates DialCoordinatesOf(const DialDrawing& d, const SunYear* sun)
     }
     for (std::size_t i = 0; i < d.HourLines.size(); ++i) {
         const DrawnHourLine& line = d.HourLines[i];
-        const std::vector<std::optional<Point2>> crossings = DateCrossings(d, dates, line.HourAngle);
+        const std::vector<std::optional<Point2>> crossings = DateCrossings(d, dates, line);
         c.HourLines.push_back(EndsOf(d, dates, line, crossings));
         for (std::size_t k = 0; k < dates.size(); ++k)
             if (crossings[k] && OnFace(*crossings[k], d.Face))

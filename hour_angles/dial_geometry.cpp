@@ -29,6 +29,10 @@ constexpr double Grazing = 1e-12;
 // Stand-in for the offset of a parallel line at an hour at which the sun
 // runs in the face's plane; the sun never shines there.
 constexpr double FarAway = 1e15;
+// The sun stands in the plate's plane when its direction leaves it by less
+// than this (sine of the angle): the lines of the table's noon on a dial
+// that does not decline come out so close.
+constexpr double InPlate = 1e-9;
 
 Vec3 Add(Vec3 a, Vec3 b) { return {a.X + b.X, a.Y + b.Y, a.Z + b.Z}; }
 Vec3 Scale(Vec3 a, double k) { return {a.X * k, a.Y * k, a.Z * k}; }
@@ -57,10 +61,36 @@ Vec3 EquatorDirection(double hourAngle, double latitude)
     return {-std::sin(h), -std::cos(h) * std::sin(p), std::cos(h) * std::cos(p)};
 }
 
+// Half the thickness across the sub-style towards the plate's edge that
+// `edge` names, for a sun whose side of the plate's plane is `sunSide` (its
+// component along PlateNormal) and that lights the plate's top when
+// `topLit`. The outer edge is the one away from the sun then, else the one
+// on the sun's side: the edge between the lit and the dark faces.
+Point2 EdgeShift(const GnomonGeometry& g, PlateEdge edge, double sunSide, bool topLit)
+{
+    double sense = 0;
+    switch (edge) {
+    case PlateEdge::Outer:
+        sense = sunSide > InPlate ? -1 : (sunSide < -InPlate ? 1 : 0);
+        if (!topLit)
+            sense = -sense;
+        break;
+    case PlateEdge::Positive: sense = 1; break;
+    case PlateEdge::Negative: sense = -1; break;
+    }
+    const double half = sense * g.Thickness / 2;
+    return {half * g.PlateAcross.X, half * g.PlateAcross.Y};
+}
+
+// The shadow of the tip of the plate's outer edge: the plate's normal lies
+// in the face, so moving the edge moves its shadow alike. The plate's top
+// faces Normal less its part along the style.
 Point2 ShadowPoint(const GnomonGeometry& g, Vec3 sun)
 {
     const double k = -g.Length / Dot(sun, g.Face.Normal);
-    return {k * Dot(sun, g.Face.XAxis), k * Dot(sun, g.Face.YAxis)};
+    const double top = Dot(sun, g.Face.Normal) - Dot(g.Face.Normal, g.StyleAxis) * Dot(sun, g.StyleAxis);
+    const Point2 shift = EdgeShift(g, PlateEdge::Outer, Dot(sun, g.PlateNormal), top >= 0);
+    return {k * Dot(sun, g.Face.XAxis) + shift.X, k * Dot(sun, g.Face.YAxis) + shift.Y};
 }
 
 // Liang-Barsky: narrows [t0, t1] to the part of p + t d inside the rectangle.
@@ -191,7 +221,7 @@ bool SunReachesFace(double latitude, const DialFace& face, double hourAngle)
     return lo < hi;
 }
 
-GnomonGeometry MakeGnomon(double latitude, const DialFace& face, double gnomonLength)
+GnomonGeometry MakeGnomon(double latitude, const DialFace& face, double gnomonLength, double thickness)
 {
     GnomonGeometry g{};
     g.Latitude = latitude;
@@ -217,7 +247,19 @@ GnomonGeometry MakeGnomon(double latitude, const DialFace& face, double gnomonLe
         const Point2 u = Unit2(axisOnFace);
         g.SubstyleDirection = pn > 0 ? u : Point2{-u.X, -u.Y};
     }
+    if (!g.StyleOrthogonal) {
+        const Vec3 across = Cross(g.StyleAxis, face.Normal);
+        g.PlateNormal = Scale(across, 1 / std::sqrt(Dot(across, across)));
+        g.PlateAcross = Unit2(OnFace(face, g.PlateNormal));
+        g.Thickness = std::max(0.0, thickness);
+    }
     return g;
+}
+
+bool SunInPlate(const GnomonGeometry& gnomon, double hourAngle)
+{
+    return gnomon.Thickness > 0 &&
+           std::fabs(Dot(EquatorDirection(hourAngle, gnomon.Latitude), gnomon.PlateNormal)) < InPlate;
 }
 
 bool TipShadow(const GnomonGeometry& gnomon, double hourAngle, double declination, Point2& shadow)
@@ -228,7 +270,7 @@ bool TipShadow(const GnomonGeometry& gnomon, double hourAngle, double declinatio
     return true;
 }
 
-HourLineGeometry HourLineAt(const GnomonGeometry& gnomon, double hourAngle)
+HourLineGeometry HourLineAt(const GnomonGeometry& gnomon, double hourAngle, PlateEdge edge)
 {
     const DialFace& f = gnomon.Face;
     const Vec3 e = EquatorDirection(hourAngle, gnomon.Latitude);
@@ -237,6 +279,10 @@ HourLineGeometry HourLineAt(const GnomonGeometry& gnomon, double hourAngle)
     HourLineGeometry line{};
     line.HourAngle = hourAngle;
     line.Parallel = gnomon.StyleParallel;
+    // The style's axis lies in the plate's plane: the sun's side of it does
+    // not depend on the declination, nor whether it lights the plate's top
+    // (the sun's part along the top's normal is cos(delta) e.n).
+    const Point2 shift = EdgeShift(gnomon, edge, Dot(e, gnomon.PlateNormal), en >= 0);
     if (gnomon.StyleParallel) {
         // Every shadow of the style is a copy of the style moved across the
         // face; the tip's shadow fixes how far.
@@ -245,6 +291,7 @@ HourLineGeometry HourLineAt(const GnomonGeometry& gnomon, double hourAngle)
         const Point2 eOnFace = OnFace(f, e);
         const double across = eOnFace.X * right.X + eOnFace.Y * right.Y;
         line.Offset = std::fabs(en) > 1e-15 ? -gnomon.Length * across / en : (across > 0 ? -FarAway : FarAway);
+        line.Offset += shift.X * right.X + shift.Y * right.Y;
         line.Origin = {line.Offset * right.X, line.Offset * right.Y};
         return line;
     }
@@ -254,7 +301,7 @@ HourLineGeometry HourLineAt(const GnomonGeometry& gnomon, double hourAngle)
     const double pn = Dot(north, f.Normal);
     const Vec3 v = Add(Scale(north, en), Scale(e, -pn));
     const Point2 d = Unit2(OnFace(f, v));
-    line.Origin = gnomon.StylePoint;
+    line.Origin = {gnomon.StylePoint.X + shift.X, gnomon.StylePoint.Y + shift.Y};
     line.Direction = pn > 0 ? d : Point2{-d.X, -d.Y};
     line.Offset = 0;
     return line;
@@ -398,19 +445,30 @@ void AddHourLines(DialDrawing& d)
             const double h = TableHourAngle(dial, hour, minute);
             if (!SunReachesFace(dial.Latitude, g.Face, h))
                 continue;
-            const HourLineGeometry line = HourLineAt(g, h);
-            DrawnHourLine drawn{};
-            const bool onFace = line.Parallel ? ClipLine(line.Origin, line.Direction, d.Face, drawn.From, drawn.To)
-                                              : ClipRay(line.Origin, line.Direction, d.Face, drawn.From, drawn.To);
-            if (!onFace)
-                continue;
-            drawn.Hour = hour;
-            drawn.Minute = minute;
-            drawn.Label = std::to_string(hour) + ":" + (minute == 0 ? std::string("00") : std::to_string(minute));
-            drawn.Noon = hour == NoonHour && minute == 0;
-            drawn.HourAngle = h;
-            drawn.Angle = TableAngle(line.Direction, dial.Type, dial.Latitude);
-            d.HourLines.push_back(drawn);
+            // The sub-style's own hour on a thick plate: the shadow covers
+            // the plate's foot, bounded by both edges.
+            const bool twoEdges = SunInPlate(g, h);
+            bool first = true;
+            for (const PlateEdge edge : {PlateEdge::Outer, PlateEdge::Positive, PlateEdge::Negative}) {
+                if ((edge == PlateEdge::Outer) == twoEdges)
+                    continue;
+                const HourLineGeometry line = HourLineAt(g, h, edge);
+                DrawnHourLine drawn{};
+                const bool onFace = line.Parallel ? ClipLine(line.Origin, line.Direction, d.Face, drawn.From, drawn.To)
+                                                  : ClipRay(line.Origin, line.Direction, d.Face, drawn.From, drawn.To);
+                if (!onFace)
+                    continue;
+                drawn.Hour = hour;
+                drawn.Minute = minute;
+                drawn.Label = std::to_string(hour) + ":" + (minute == 0 ? std::string("00") : std::to_string(minute));
+                drawn.Noon = hour == NoonHour && minute == 0;
+                drawn.HourAngle = h;
+                drawn.Angle = TableAngle(line.Direction, dial.Type, dial.Latitude);
+                drawn.Origin = line.Origin;
+                drawn.SecondEdge = !first;
+                first = false;
+                d.HourLines.push_back(drawn);
+            }
         }
     }
 }
@@ -439,7 +497,8 @@ DialDrawing BuildDialDrawing(const DialParameters& dial, const DrawingOptions& o
     d.Foot = foot;
     d.Face = {-foot.X, -foot.Y, options.FaceWidth - foot.X, options.FaceHeight - foot.Y};
     const double latitude = dial.Latitude;
-    d.Gnomon = MakeGnomon(latitude, FaceOf(dial), options.GnomonLength);
+    d.Gnomon = MakeGnomon(latitude, FaceOf(dial), options.GnomonLength, options.GnomonThickness);
+    d.GnomonThickness = options.GnomonThickness;
     const GnomonGeometry& g = d.Gnomon;
     const FaceRect& r = d.Face;
 

@@ -73,12 +73,38 @@ struct GnomonGeometry {
     Point2 SubstyleDirection;  // unit: from S towards the foot; when parallel, the
                                // style's own direction (StyleAxis); (0, 0) when
                                // orthogonal
+    // The style plate, centred on the plane of style and sub-style, and its
+    // thickness: each of its two edges lies half of it to one side. The
+    // shadow's outer edge, which tells the time, is cast by the edge on the
+    // side away from the sun while the sun lights the plate's top (the strip
+    // between the edges), and by the edge on the sun's side when it lights
+    // only the plate's flank: then the hour line runs from S away from F.
+    // Either way the line moves half the thickness across the sub-style, out
+    // of the shadow. An orthogonal style has no such plane: its thickness is 0.
+    double Thickness;       // mm
+    Vec3 PlateNormal;       // unit normal of the plate's plane, StyleAxis x Normal; 0 when orthogonal
+    Point2 PlateAcross;     // the same on the face: across the sub-style
 };
 
-GnomonGeometry MakeGnomon(double latitude, const DialFace& face, double gnomonLength);
+// `thickness`: of the style plate, mm (ignored for an orthogonal style).
+GnomonGeometry MakeGnomon(double latitude, const DialFace& face, double gnomonLength, double thickness = 0);
 
-// Shadow of the tip on the face, when the sun lights the face.
+// Shadow of the tip on the face, when the sun lights the face. With a thick
+// plate: the outer corner of the shadow, cast by the tip of the edge that
+// casts the shadow's outer edge, half the thickness across the sub-style
+// from a thin style's (a thin style's when the sun stands in the plate's
+// plane).
 bool TipShadow(const GnomonGeometry& gnomon, double hourAngle, double declination, Point2& shadow);
+
+// The sun at this hour angle stands in the plate's plane (the sub-style's
+// own hour), when the plate is thick: both edges bound the shadow, which
+// covers the plate's foot, and the hour has two lines a thickness apart.
+bool SunInPlate(const GnomonGeometry& gnomon, double hourAngle);
+
+// Which edge of the plate casts a line: the one whose shadow is the outer
+// edge of the plate's shadow, or the one on the side PlateAcross points to
+// (Positive) or away from it (Negative).
+enum class PlateEdge { Outer, Positive, Negative };
 
 // The line on the face in which the plane through the style and the sun of
 // hour angle H meets the face; the same for every declination.
@@ -92,7 +118,11 @@ struct HourLineGeometry {
                         // positive to the right of Direction
 };
 
-HourLineGeometry HourLineAt(const GnomonGeometry& gnomon, double hourAngle);
+// With a thick plate the line is the shadow of one edge: S, or the parallel
+// line, moved half the thickness across the sub-style to that edge's side.
+// The outer edge gives the centre line when the sun stands in the plate's
+// plane (SunInPlate), whose two lines the other edges give.
+HourLineGeometry HourLineAt(const GnomonGeometry& gnomon, double hourAngle, PlateEdge edge = PlateEdge::Outer);
 
 // Direction on the face as an angle like the hour-line table's, in degrees
 // (-180, 180], counterclockwise positive seen facing the dial: from the
@@ -132,6 +162,11 @@ struct DrawnHourLine {
     double Angle;        // like the table (TableAngle)
     Point2 From, To;     // the segment inside the face, To - From along the line's
                          // direction: From is the end nearer S
+    Point2 Origin;       // where the line starts: S, or S moved with the plate's edge
+                         // that casts it; when parallel, the line's point nearest the foot
+    // The second line of the sub-style's own hour on a thick plate: drawn
+    // and listed, but labelled once, with the first.
+    bool SecondEdge = false;
 };
 
 struct DayCurve {
@@ -179,6 +214,7 @@ struct DialDrawing {
     Point2 Foot;                   // foot of the gnomon from the face's lower-left corner, mm
     FaceRect Face;                 // the face in face coordinates
     GnomonGeometry Gnomon;
+    double GnomonThickness;        // mm, as chosen (the gnomon's own is 0 when orthogonal)
     bool StylePointOnFace;         // S lies within the face rectangle
     bool HasSubstyle;              // false when the style is orthogonal or the line misses the face
     Point2 SubstyleFrom, SubstyleTo;  // the sub-style inside the face: the ray from S through
@@ -213,6 +249,9 @@ struct DrawingOptions {
     // The strip that neighbouring sheets of the 1:1 print share, mm; the
     // drawing itself does not depend on it.
     double PrintOverlap = 0;
+    // Of the style plate, mm: its two edges cast the shadows of the two
+    // halves of the day (GnomonGeometry::Thickness).
+    double GnomonThickness = 0;
 };
 
 // The foot as drawn: the face's centre when FootCentred.

@@ -59,7 +59,7 @@ FaceLine LineOfHour(const GnomonGeometry& g, int number)
 }
 
 // The stretch of the line that the points of one lit run cover, clipped.
-void AddSegment(const FaceLine& line, const std::vector<Point2>& run, const FaceRect& rect,
+void AddStretch(const FaceLine& line, const std::vector<Point2>& run, const FaceRect& rect,
                 std::vector<Polyline>& pieces)
 {
     if (run.size() < 2 || !line.Exists)
@@ -81,6 +81,37 @@ void AddSegment(const FaceLine& line, const std::vector<Point2>& run, const Face
     hi = std::min(hi, std::max(along(edge0), along(edge1)));
     if (hi > lo)
         pieces.push_back({at(lo), at(hi)});
+}
+
+// A thick plate's edges cast the tip's shadow half its thickness across
+// the sub-style, one edge or the other as the sun moves: the line splits
+// into stretches, each on the line moved with its edge.
+void AddSegment(const GnomonGeometry& g, const FaceLine& line, const std::vector<Point2>& run, const FaceRect& rect,
+                std::vector<Polyline>& pieces)
+{
+    const Point2 normal{-line.Direction.Y, line.Direction.X};
+    const double shiftAcross = g.PlateAcross.X * normal.X + g.PlateAcross.Y * normal.Y;
+    if (g.Thickness <= 0 || !line.Exists || std::fabs(shiftAcross) < 1e-9) {
+        AddStretch(line, run, rect, pieces);
+        return;
+    }
+    // +1 or -1: the edge whose shadow a point is, from its side of the thin line.
+    const auto edgeOf = [&](Point2 p) {
+        const double off = (p.X - line.Through.X) * normal.X + (p.Y - line.Through.Y) * normal.Y;
+        return off * shiftAcross > 0 ? 1.0 : -1.0;
+    };
+    const double half = g.Thickness / 2;
+    std::size_t first = 0;
+    while (first < run.size()) {
+        const double edge = edgeOf(run[first]);
+        std::size_t last = first;
+        while (last + 1 < run.size() && edgeOf(run[last + 1]) == edge)
+            ++last;
+        const FaceLine moved{{line.Through.X + edge * half * g.PlateAcross.X, line.Through.Y + edge * half * g.PlateAcross.Y},
+                             line.Direction, true};
+        AddStretch(moved, std::vector<Point2>(run.begin() + first, run.begin() + last + 1), rect, pieces);
+        first = last + 1;
+    }
 }
 
 } // namespace
@@ -118,7 +149,7 @@ DrawnOldHour OldHourLine(const GnomonGeometry& gnomon, const FaceRect& rect, Old
                                              : Boundary(gnomon, count, number, previous, point);
             run.push_back(edge.P);
             if (!point.Lit) {
-                AddSegment(onFace, run, rect, line.Pieces);
+                AddSegment(gnomon, onFace, run, rect, line.Pieces);
                 run.clear();
             }
         }
@@ -126,7 +157,7 @@ DrawnOldHour OldHourLine(const GnomonGeometry& gnomon, const FaceRect& rect, Old
             run.push_back(point.P);
         previous = point;
     }
-    AddSegment(onFace, run, rect, line.Pieces);
+    AddSegment(gnomon, onFace, run, rect, line.Pieces);
     return line;
 }
 

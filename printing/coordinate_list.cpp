@@ -7,6 +7,7 @@
 #include "printing/csv.h"
 #include "printing/reports.h"
 #include "text/drawing_export_texts.h"
+#include "text/gnomon_sheet_texts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -88,6 +89,9 @@ TextList Notes(const DialDrawing& d, Language language)
         text(DrawFaceLine, {Fixed(1, d.FaceWidth), Fixed(1, d.FaceHeight), Fixed(1, d.Foot.X), Fixed(1, d.Foot.Y)}),
         text(DrawGnomonLine, {Fixed(1, g.Length)}),
     };
+    // The points of a thick plate's lines are those of its edges.
+    if (g.Thickness > 0)
+        notes.push_back(FillIn(TextOf(GnomonTexts, GnoDrawingThick, language), {Fixed(1, g.Thickness), Fixed(2, g.Thickness / 2)}));
     if (g.StyleParallel)
         notes.push_back(DrawingText(DrawStyleParallel, language));
     else if (g.StyleOrthogonal)

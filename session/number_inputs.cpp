@@ -4,6 +4,7 @@
 #include "help/help_contexts.h"
 #include "session/session_inputs.h"
 #include "text/drawing_calendar_texts.h"
+#include "text/gnomon_sheet_texts.h"
 #include "text/many_lines_texts.h"
 #include "text/photo_texts.h"
 #include "text/wall_measure_texts.h"
@@ -114,6 +115,9 @@ std::vector<NumberInputRow> MakeRows()
         {N::GnomonLength, "DrawGnomon", "drawing", "gnomonLength", Row(DrawingTexts, DrawGnomonLength),
          Between(MinGnomonLength, MaxGnomonLength), "", 0, ExactDecimals, drawing.GnomonLength, IDH_DRAWING,
          [](const I& i) { return i.Drawing.GnomonLength; }, [](I& i, double v) { i.Drawing.GnomonLength = v; }},
+        {N::GnomonThickness, "DrawGnomonThickness", "drawing", "gnomonThickness", Row(GnomonTexts, GnoThicknessLabel),
+         Between(0, MaxGnomonThickness), "", 0, ExactDecimals, drawing.GnomonThickness, IDH_DRAWING,
+         [](const I& i) { return i.Drawing.GnomonThickness; }, [](I& i, double v) { i.Drawing.GnomonThickness = v; }},
         {N::PrintOverlap, "DrawOverlap", "drawing", "printOverlap", Row(CalendarTexts, CalOverlapLabel),
          Between(0, MaxPrintOverlap), "", 0, ExactDecimals, drawing.PrintOverlap, IDH_DRAWING,
          [](const I& i) { return i.Drawing.PrintOverlap; }, [](I& i, double v) { i.Drawing.PrintOverlap = v; }},

@@ -26,7 +26,7 @@ enum class NumberInput {
     // A cell of the many-line table.
     ManyLineTime, ManyLineAngle,
     // The drawing.
-    FaceWidth, FaceHeight, FootX, FootY, GnomonLength, PrintOverlap, DrawingYear,
+    FaceWidth, FaceHeight, FootX, FootY, GnomonLength, GnomonThickness, PrintOverlap, DrawingYear,
     // The wall measurement.
     MeasLatitude, MeasLongitude, MeasUtcOffset, MeasRodLength,
     // The photo: the rectangle's sides, and the cells of a marked point.

@@ -17,6 +17,10 @@
 inline constexpr double MinFaceSize = 10, MaxFaceSize = 10000;
 inline constexpr double MinGnomonLength = 1, MaxGnomonLength = 5000;
 inline constexpr double MaxPrintOverlap = 50;
+// A style plate is a sheet of metal or a slab of stone: a few millimetres,
+// a few centimetres for a wall's. The range does not follow the gnomon's
+// length, so that a document's value stays good whichever is read first.
+inline constexpr double MaxGnomonThickness = 50;
 inline constexpr int FirstDrawingYear = 1600, LastDrawingYear = 2400;
 
 // A row of the many-line table: a measured line and whether it takes part

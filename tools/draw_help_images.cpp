@@ -329,6 +329,7 @@ struct PictureTexts {
     QString Style, Substyle, Gnomon, Template, StyleHeight, Face;
     QString SouthWall, ApparentNoon, ZoneHours, FirstHalf, SecondHalf, JuneEnd, DecemberEnd, EquinoxLine;
     QStringList Months;
+    QString PlateToCut, ThickPlate, Tip, Tab, MorningEdge, AfternoonEdge, ThinStyle, PlateFoot, NoonBand;
 };
 
 PictureTexts EnglishTexts()
@@ -346,7 +347,10 @@ PictureTexts EnglishTexts()
             "solid: December to June", "dashed: June to December", "Jun 21: summer end", "Dec 21: winter end",
             "Mar 20/Sep 23",
             {"Jan 1", "Feb 1", "Mar 1", "Apr 1", "May 1", "Jun 1", "Jul 1", "Aug 1", "Sep 1", "Oct 1", "Nov 1",
-             "Dec 1"}};
+             "Dec 1"},
+            "the plate to cut", "a plate 16 mm thick, seen facing a south wall", "tip", "tab (dashed)",
+            "morning: left edge", "afternoon: right edge", "thin style", "the plate's foot",
+            "noon: two lines 16 mm apart"};
 }
 
 PictureTexts GermanTexts()
@@ -364,7 +368,10 @@ PictureTexts GermanTexts()
             "Achterschleifen f\u00fcr 11:00, 12:00 und 13:00 MEZ",
             "durchgezogen: Dezember bis Juni", "gestrichelt: Juni bis Dezember", "21.6.: Sommerende",
             "21.12.: Winterende", "20.3./23.9.",
-            {"1.1.", "1.2.", "1.3.", "1.4.", "1.5.", "1.6.", "1.7.", "1.8.", "1.9.", "1.10.", "1.11.", "1.12."}};
+            {"1.1.", "1.2.", "1.3.", "1.4.", "1.5.", "1.6.", "1.7.", "1.8.", "1.9.", "1.10.", "1.11.", "1.12."},
+            "die Platte zum Ausschneiden", "eine Platte von 16 mm Dicke, Blick auf eine S\u00fcdwand", "Spitze",
+            "Lasche (gestrichelt)", "vormittags: linke Kante", "nachmittags: rechte Kante", "d\u00fcnner Polstab",
+            "Fu\u00df der Platte", "Mittag: zwei Linien 16 mm auseinander"};
 }
 
 // A centred label on a patch of `ground`, so that lines under it do not
@@ -825,6 +832,120 @@ QImage DrawAnalemmaWall(const PictureTexts& t)
     return image;
 }
 
+// The style plate: on the left the triangle a maker cuts, with the style
+// height at S, the right angle at F and the tab; on the right a thick plate
+// on a south wall as the program draws it, its lines moved half the
+// thickness outwards, morning's to the left and afternoon's to the right,
+// beside those of a thin style.
+QImage DrawGnomonPlate(const PictureTexts& t)
+{
+    QImage image = NewImage(680, 350);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+
+    Text(p, QPointF(12, 17), t.PlateToCut, Ink, 13, true);
+    const double height = 42.75;  // a south wall at 47.25 degrees
+    const double g = 150, sf = g / qTan(qDegreesToRadians(height));
+    const QPointF S(30, 250), F = S + QPointF(sf, 0), tip = F + QPointF(0, -g);
+    QPainterPath plate;
+    plate.moveTo(S);
+    plate.lineTo(F);
+    plate.lineTo(tip);
+    plate.closeSubpath();
+    p.fillPath(plate, QColor(0xdd, 0xe4, 0xf0));
+    p.setPen(QPen(Ink, 2));
+    p.drawPath(plate);
+    QPen dashed(Ink, 1.4, Qt::DashLine);
+    p.setPen(dashed);
+    const double tab = 16;
+    p.drawPolyline(QPolygonF({S + QPointF(0.15 * sf, 0), S + QPointF(0.15 * sf + tab, tab),
+                              S + QPointF(0.85 * sf - tab, tab), S + QPointF(0.85 * sf, 0)}));
+    Text(p, S + QPointF(0.5 * sf - 40, tab + 18), t.Tab, Ink, 12);
+    p.setPen(QPen(Navy, 1.5));
+    p.drawArc(QRectF(S.x() - 40, S.y() - 40, 80, 80), 0, qRound(height * 16));
+    Text(p, S + QPointF(46, -20), t.StyleHeight, Navy, 12, true);
+    p.setPen(QPen(Ink, 1));
+    p.drawLine(F + QPointF(-12, 0), F + QPointF(-12, -12));
+    p.drawLine(F + QPointF(-12, -12), F + QPointF(0, -12));
+    Label(p, S + QPointF(-10, -14), "S", Ink, 15, true);
+    Label(p, F + QPointF(14, 0), "F", Ink, 15, true);
+    Text(p, tip + QPointF(8, 4), t.Tip, Ink, 13, true);
+    Text(p, (F + tip) / 2 + QPointF(8, 4), t.Gnomon, Ink, 12);
+    Text(p, QPointF(S.x() + 0.62 * sf, S.y() - 6), "SF", Ink, 12, true);
+
+    // The wall with a plate 16 mm thick on a gnomon of 100 mm.
+    const double left = 300;
+    Text(p, QPointF(left, 17), t.ThickPlate, Ink, 13, true);
+    DialParameters dial = MakeDialParameters(DefaultDialData(), DialType::Vertical, 9, 15);
+    dial.Latitude = 47.25;
+    dial.Declination = 0;
+    const double thickness = 16;
+    const GnomonGeometry thin = MakeGnomon(dial.Latitude, FaceOf(dial), 100);
+    const GnomonGeometry thick = MakeGnomon(dial.Latitude, FaceOf(dial), 100, thickness);
+    const FaceRect rect{-120, -120, 120, 125};
+    const double scale = 1.0;
+    const QPointF foot(left + 160, 30 + 125);
+    const auto at = [&](Point2 q) { return QPointF(foot.x() + q.X * scale, foot.y() - q.Y * scale); };
+    const QRectF face(at({rect.Left, rect.Top}), at({rect.Right, rect.Bottom}));
+    p.fillRect(face, Wall);
+    p.setPen(QPen(Faint, 1));
+    p.drawRect(face);
+    p.save();
+    p.setClipRect(face);
+    // The plate's foot: a band as wide as the plate from S through F.
+    const Point2 s = thin.StylePoint, across = thick.PlateAcross;
+    const double half = thickness / 2;
+    QPolygonF band;
+    for (const Point2 q : {Point2{s.X + half * across.X, s.Y + half * across.Y}, Point2{half * across.X, half * across.Y},
+                           Point2{-half * across.X, -half * across.Y},
+                           Point2{s.X - half * across.X, s.Y - half * across.Y}})
+        band << at(q);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(0xdd, 0xe4, 0xf0));
+    p.drawPolygon(band);
+    p.setBrush(Qt::NoBrush);
+    const auto drawLine = [&](const HourLineGeometry& line, const QPen& pen) {
+        Point2 from, to;
+        if (ClipRay(line.Origin, line.Direction, rect, from, to)) {
+            p.setPen(pen);
+            p.drawLine(at(from), at(to));
+        }
+    };
+    for (int hour = 9; hour <= 15; ++hour) {
+        const double h = 15.0 * (hour - 12);
+        QPen faint(Faint, 1, Qt::DashLine);
+        drawLine(HourLineAt(thin, h), faint);
+        const QPen pen(hour == 12 ? QColor(175, 0, 0) : Ink, hour == 12 ? 2 : 1.6);
+        if (SunInPlate(thick, h)) {
+            drawLine(HourLineAt(thick, h, PlateEdge::Positive), pen);
+            drawLine(HourLineAt(thick, h, PlateEdge::Negative), pen);
+        } else {
+            drawLine(HourLineAt(thick, h), pen);
+        }
+    }
+    p.restore();
+    p.setPen(QPen(Ink, 1.4));
+    p.drawEllipse(foot, 5, 5);
+    p.drawLine(foot - QPointF(8, 0), foot + QPointF(8, 0));
+    p.drawLine(foot - QPointF(0, 8), foot + QPointF(0, 8));
+    Label(p, foot + QPointF(-16, -12), "F", Ink, 15, true);
+    Label(p, at(s) + QPointF(-22, 12), "S", Ink, 15, true);
+    // The key below the face.
+    const double y = face.bottom() + 22;
+    p.setPen(QPen(Ink, 1.6));
+    p.drawLine(QPointF(left, y - 4), QPointF(left + 30, y - 4));
+    Text(p, QPointF(left + 38, y), t.MorningEdge + ",  " + t.AfternoonEdge, Ink, 12);
+    p.setPen(QPen(QColor(175, 0, 0), 2));
+    p.drawLine(QPointF(left, y + 16), QPointF(left + 30, y + 16));
+    Text(p, QPointF(left + 38, y + 20), t.NoonBand, Ink, 12);
+    p.setPen(QPen(Faint, 1, Qt::DashLine));
+    p.drawLine(QPointF(left, y + 36), QPointF(left + 30, y + 36));
+    Text(p, QPointF(left + 38, y + 40), t.ThinStyle, Ink, 12);
+    p.fillRect(QRectF(left + 200, y + 29, 30, 12), QColor(0xdd, 0xe4, 0xf0));
+    Text(p, QPointF(left + 238, y + 40), t.PlateFoot, Ink, 12);
+    return image;
+}
+
 bool Save(const QImage& image, const QString& folder, const QString& name)
 {
     const QString path = folder + "/" + name;
@@ -866,6 +987,7 @@ int main(int argc, char** argv)
              ok;
         ok = Save(DrawMeasureMethod(ShadowMethod::EqualShadows, language.Lang), folder, "measure_equal" + suffix) && ok;
         ok = Save(DrawAnalemmaWall(language.Texts), folder, "analemma_wall" + suffix) && ok;
+        ok = Save(DrawGnomonPlate(language.Texts), folder, "gnomon_plate" + suffix) && ok;
     }
     return ok ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 #include "gui/hour_lines/coordinates_window.h"
 #include "gui/hour_lines/shadow_section.h"
 #include "gui/hour_lines/sheet_shadow.h"
+#include "gui/hour_lines/gnomon_controls.h"
 #include "gui/hour_lines/sheet_dxf.h"
 #include "gui/hour_lines/sheet_print_job.h"
 #include "gui/printing/qt_print_canvas.h"
@@ -192,6 +193,8 @@ void DialDrawingWindow::BuildFields(QGridLayout* grid)
     field("DrawFootXLabel", FootXLabel, NumberInput::FootX, FootX, 3);
     field("DrawFootYLabel", FootYLabel, NumberInput::FootY, FootY, 4);
     field("DrawGnomonLabel", GnomonLabel, NumberInput::GnomonLength, GnomonLength, 5);
+    Gnomon = new GnomonControls(this, session_, grid, 6, [this]() -> const DialDrawing& { return drawing_; },
+                                [this] { return Options().PrintOverlap; });
 }
 
 void DialDrawingWindow::BuildShadowControls(QVBoxLayout* column)
@@ -395,6 +398,7 @@ void DialDrawingWindow::SetTexts()
     FootXLabel->setText(Tr(DrawFootX));
     FootYLabel->setText(Tr(DrawFootY));
     GnomonLabel->setText(Tr(DrawGnomonLength));
+    Gnomon->SetTexts();
     PrintButton->setText(Tr(DrawPrint));
     PdfButton->setText(Tr(DrawSavePdf));
     SvgButton->setText(Tr(DrawSaveSvg));

@@ -17,6 +17,7 @@
 #include "gui/shared/language_follower.h"
 
 class CoordinatesWindow;
+class GnomonControls;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -132,4 +133,5 @@ private:
     DialView* View = nullptr;
     ShadowSection* Shadow = nullptr;
     QPointer<CoordinatesWindow> Coordinates;
+    GnomonControls* Gnomon = nullptr;  // the plate's thickness and its sheet
 };

@@ -33,7 +33,7 @@ constexpr int WeightByLayer = -1;
 const std::vector<DxfLayer> Layers = {
     {"FACE", 7, 50},     {"HOURLINES", 7, 35}, {"NOONLINE", 1, 70}, {"SUBSTYLE", 8, 25},
     {"DATELINES", 5, 30}, {"MARKERS", 7, 25},   {"LABELS", 7, 25},   {"LEGEND", 7, 25},
-    {"ANALEMMAS", 7, 35}, {"OLDHOURS", 30, 30},
+    {"ANALEMMAS", 7, 35}, {"OLDHOURS", 30, 30},   {"GNOMON", 7, 50},     {"GNOMONTAB", 7, 35},
 };
 
 // Readers accept only these line weights (hundredths of a millimetre).
@@ -382,6 +382,11 @@ DxfPenLayers DxfLayersOf(SheetPen pen)
     case SheetPen::NodusTrack:
     case SheetPen::ChartSun:
     case SheetPen::ChartNodus: return {"0", "0"};
+    // The style plate's outline is cut; its tab may be cut or left; the
+    // marks of its angles are read, like its labels.
+    case SheetPen::GnomonPlate: return {"GNOMON", "LABELS"};
+    case SheetPen::GnomonTab: return {"GNOMONTAB", "LABELS"};
+    case SheetPen::AngleMark: return {"LABELS", "LABELS"};
     }
     return {"0", "0"};
 }

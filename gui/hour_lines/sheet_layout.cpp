@@ -7,6 +7,7 @@
 #include "hour_angles/dial_coordinates.h"
 #include "printing/coordinate_list.h"
 #include "text/drawing_calendar_texts.h"
+#include "text/gnomon_sheet_texts.h"
 #include "text/texts.h"
 
 #include <algorithm>
@@ -18,6 +19,7 @@ namespace {
 
 QString Tr(int row) { return QString::fromStdString(DrawingText(row)); }
 QString Cal(int row) { return QString::fromStdString(TextOf(CalendarTexts, row)); }
+QString Gno(int row) { return QString::fromStdString(TextOf(GnomonTexts, row)); }
 QString Fixed(double value, int decimals)
 {
     // No "-0.0" for a value that rounds to zero.
@@ -259,7 +261,7 @@ private:
         const LabelPlacer::Mark before = labels_.Marked();
         for (const double scale : InsideScales) {
             const bool all = std::all_of(d_.HourLines.begin(), d_.HourLines.end(), [&](const DrawnHourLine& line) {
-                return line.Minute != 0 || labels_.Place(HourRequest(line, scale, scale, false));
+                return line.Minute != 0 || line.SecondEdge || labels_.Place(HourRequest(line, scale, scale, false));
             });
             if (all) {
                 insideScale_ = scale;
@@ -269,14 +271,14 @@ private:
         }
         insideScale_ = 0;
         for (const DrawnHourLine& line : d_.HourLines)
-            if (line.Minute == 0 && !BeyondFace(line, WholeHourSmallest))
+            if (line.Minute == 0 && !line.SecondEdge && !BeyondFace(line, WholeHourSmallest))
                 labels_.Place(HourRequest(line, 1, WholeHourSmallest, true));
     }
 
     void PartHourLabels()
     {
         for (const DrawnHourLine& line : d_.HourLines) {
-            if (line.Minute == 0)
+            if (line.Minute == 0 || line.SecondEdge)
                 continue;
             if (insideScale_ > 0)
                 labels_.Place(HourRequest(line, insideScale_, PartHourSmallest, false));
@@ -534,7 +536,16 @@ void AddKeyLines(const DialDrawing& d, std::vector<LegendLine>& legend)
         legend.push_back({Cal(c.OldHours == OldHourCount::Italian ? CalLegendItalian : CalLegendBabylonian), false});
 }
 
-std::vector<LegendLine> LegendOf(const DialDrawing& d, const QString& title)
+// How a thick plate moved the lines; for an orthogonal style, that it did not.
+void AddThicknessLine(const DialDrawing& d, double thickness, std::vector<LegendLine>& legend)
+{
+    if (d.Gnomon.Thickness > 0)
+        legend.push_back({Gno(GnoDrawingThick).arg(Fixed(d.Gnomon.Thickness, 1), Fixed(d.Gnomon.Thickness / 2, 2)), false});
+    else if (thickness > 0)
+        legend.push_back({Gno(GnoDrawingOrthogonal), false});
+}
+
+std::vector<LegendLine> LegendOf(const DialDrawing& d, double thickness, const QString& title)
 {
     const DialParameters& dial = d.Dial;
     const GnomonGeometry& g = d.Gnomon;
@@ -547,6 +558,7 @@ std::vector<LegendLine> LegendOf(const DialDrawing& d, const QString& title)
     legend.push_back(
         {Tr(DrawFaceLine).arg(Fixed(d.FaceWidth, 1), Fixed(d.FaceHeight, 1), Fixed(d.Foot.X, 1), Fixed(d.Foot.Y, 1)), false});
     legend.push_back({Tr(DrawGnomonLine).arg(Fixed(g.Length, 1)), false});
+    AddThicknessLine(d, thickness, legend);
     if (g.StyleParallel)
         legend.push_back({Tr(DrawStyleParallel), false});
     else if (g.StyleOrthogonal)
@@ -602,7 +614,7 @@ DialSheet BuildDialSheet(const DialDrawing& d, bool withScaleBar)
 
     // The legend below the face.
     sheet.Title = Tr(DrawSheetTitle).arg(QString::fromStdString(GeneralText(6 + DialTypeIndex(d.Dial.Type))));
-    sheet.Legend = LegendOf(d, sheet.Title);
+    sheet.Legend = LegendOf(d, d.GnomonThickness, sheet.Title);
     double y = sheet.Drawn.bottom() + legendHeight * 1.5;
     double widest = sheet.Drawn.width();
     for (const LegendLine& line : sheet.Legend) {

@@ -45,6 +45,9 @@ PenStyle StyleOf(SheetPen pen)
     // meet without a seam also where a screen shows a column below a pixel.
     case SheetPen::ChartSun: return {ChartDayWidth * 1.6, LineDash::Solid, QColor(255, 214, 102)};
     case SheetPen::ChartNodus: return {ChartDayWidth * 1.6, LineDash::Solid, QColor(214, 120, 20)};
+    case SheetPen::GnomonPlate: return {0.5, LineDash::Solid, Qt::black};
+    case SheetPen::GnomonTab: return {0.35, LineDash::Dashed, Qt::black};
+    case SheetPen::AngleMark: return {0.25, LineDash::Solid, QColor(90, 90, 90)};
     }
     return {0.25, LineDash::Solid, Qt::black};
 }

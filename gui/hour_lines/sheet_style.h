@@ -35,6 +35,9 @@ enum class SheetPen {
     // The chart of the sun on the face: a column per day, light where the
     // sun reaches the face, darker where the nodus's shadow falls on it.
     ChartSun, ChartNodus,
+    // The style plate to cut: its outline, the tab that may be cut off, and
+    // the marks of its angles.
+    GnomonPlate, GnomonTab, AngleMark,
 };
 
 struct PenStyle {

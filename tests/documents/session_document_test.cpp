@@ -163,6 +163,7 @@ TEST(SessionDocument, AValueOutOfRangeInEachGroup)
         {R"({"drawing": {"faceWidth": 12000, "gnomonLength": 55}})", "Face width (mm)", "from 10 to 10000", "400"},
         {R"({"drawing": {"footCentred": false, "footX": 900, "gnomonLength": 55}})", "F from the left (mm)",
          "from 0 to 400", "200"},
+        {R"({"drawing": {"gnomonThickness": 60, "gnomonLength": 55}})", "Plate thickness (mm)", "from 0 to 50", "0"},
         {R"({"wallMeasurement": {"utcOffset": "1.3", "method": "rod"}})", "Clock ahead of UTC (hours)",
          "from -12 to 14, in steps of 0.25", "1"},
         {R"({"manyLines": {"lines": [{"time": 8, "angle": 200}, {"time": 9, "angle": 10}]}})", "Angle [deg] 1",
@@ -188,7 +189,7 @@ TEST(SessionDocument, AValueOutOfRangeInEachGroup)
         ApplyDocument(Document(cases[0].parts), StartInputs(), "/home/a/dial.dial");
     EXPECT_EQ(latitude.Inputs.DialData.Latitude, 47.25);
     EXPECT_EQ(latitude.Inputs.DialData.Declination, 10) << "the rest is applied";
-    const AppliedDocument many = ApplyDocument(Document(cases[6].parts), StartInputs(), "d");
+    const AppliedDocument many = ApplyDocument(Document(cases[7].parts), StartInputs(), "d");
     ASSERT_EQ(many.Inputs.ManyLines.size(), 2u);
     EXPECT_FALSE(many.Inputs.ManyLines[0].Angle.has_value());
     EXPECT_EQ(many.Inputs.ManyLines[0].Time, 8.0);

@@ -189,7 +189,7 @@ TEST_P(HelpFileTest, PicturesArePng)
         EXPECT_EQ(data->substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8)) << name;
         ++pictures;
     }
-    EXPECT_EQ(pictures, 12);
+    EXPECT_EQ(pictures, 13);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFiles, HelpFileTest, testing::ValuesIn(HelpFiles),

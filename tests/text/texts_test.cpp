@@ -1,6 +1,7 @@
 #include "text/texts.h"
 #include "text/document_texts.h"
 #include "text/drawing_export_texts.h"
+#include "text/gnomon_sheet_texts.h"
 #include "text/wall_measure_texts.h"
 #include "text/drawing_calendar_texts.h"
 #include "text/many_lines_texts.h"
@@ -42,6 +43,7 @@ const Table Tables[] = {
     {"DrawingTexts", DrawingTexts, DrawingTextCount, [](int row) { return DrawingText(row); }},
     {"HelpTexts", HelpTexts, HelpTextCount, [](int row) { return HelpText(row); }},
     {"ExportTexts", ExportTexts, ExportTextCount, [](int row) { return TextOf(ExportTexts, row); }},
+    {"GnomonTexts", GnomonTexts, GnomonTextCount, [](int row) { return TextOf(GnomonTexts, row); }},
     {"WallMeasureTexts", WallMeasureTexts, WallMeasureTextCount, [](int row) { return TextOf(WallMeasureTexts, row); }},
     {"CalendarTexts", CalendarTexts, CalendarTextCount, [](int row) { return TextOf(CalendarTexts, row); }},
     {"ManyLinesTexts", ManyLinesTexts, ManyLinesTextCount, [](int row) { return TextOf(ManyLinesTexts, row); }},
@@ -253,6 +255,7 @@ TEST_F(Texts, GermanAndEnglishDifferExceptWhereTheyReadTheSame)
                                                         {"HelpTexts", HelpIndexTab},
                                                         {"ExportTexts", ExpColumnX},
                                                         {"ExportTexts", ExpColumnY},
+                                                        {"GnomonTexts", GnoBase},
                                                         {"WallMeasureTexts", MeasPrintX},
                                                         {"WallMeasureTexts", MeasPrintY},
                                                         {"WallMeasureTexts", MeasPrintX1},

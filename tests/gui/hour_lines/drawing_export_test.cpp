@@ -223,7 +223,8 @@ TEST_F(DrawingExportTest, EveryKindOfLineHasALayerOfTheFile)
         names.push_back(layer.Name);
     const SheetPen pens[] = {SheetPen::Face,   SheetPen::Hour,   SheetPen::PartHour, SheetPen::Noon,
                              SheetPen::Substyle, SheetPen::DateLine, SheetPen::Marker, SheetPen::ScaleBar,
-                             SheetPen::Tick,   SheetPen::Legend,   SheetPen::Leader};
+                             SheetPen::Tick,   SheetPen::Legend,   SheetPen::Leader, SheetPen::GnomonPlate,
+                             SheetPen::GnomonTab, SheetPen::AngleMark};
     for (const SheetPen pen : pens) {
         const DxfPenLayers layers = DxfLayersOf(pen);
         EXPECT_NE(std::find(names.begin(), names.end(), layers.Lines), names.end()) << layers.Lines;

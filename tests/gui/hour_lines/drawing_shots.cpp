@@ -10,6 +10,7 @@
 #include "core/dial_parameters.h"
 #include "gui/hour_lines/coordinates_window.h"
 #include "gui/hour_lines/dial_drawing_window.h"
+#include "gui/hour_lines/gnomon_sheet.h"
 #include "gui/hour_lines/sheet_dxf.h"
 #include "gui/printing/qt_print_canvas.h"
 
@@ -65,6 +66,12 @@ DrawingOptions WithCalendar(DrawingOptions options, const CalendarChoices& calen
     return options;
 }
 
+DrawingOptions WithThickness(DrawingOptions options, double thickness)
+{
+    options.GnomonThickness = thickness;
+    return options;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -103,6 +110,14 @@ int main(int argc, char** argv)
          WithCalendar({500, 400, false, {250, 120}, 60, {}},
                       {DrawingTime::LocalMean, AnalemmaPart::DecemberToJune, false, DateLineSet::MonthStarts, false, 1,
                        1, OldHourCount::Babylonian, 2026}),
+         true},
+        // A thick style plate: each half of the day's lines moved to its side.
+        {"thick_vertical", 1, 47.25, 0, 90, WithThickness({450, 400, false, {225, 330}, 100, {}}, 12), false},
+        {"thick_declining_zone", 1, 47.25, -26, 90,
+         WithThickness(WithCalendar({600, 450, false, {300, 380}, 100, {}},
+                                    {DrawingTime::Zone, AnalemmaPart::Whole, false, DateLineSet::SolsticesAndEquinoxes,
+                                     false, 8, 15, OldHourCount::Italian, 2026}),
+                       10),
          true},
     };
     QDir(folder).mkpath(".");
@@ -144,6 +159,12 @@ int main(int argc, char** argv)
         std::printf("%s\n", qPrintable(stem + "_a4.pdf"));
 
         SaveSheetDxf(window.Sheet(), stem + ".dxf");
+        // The style plate to cut, on its own sheet.
+        const DialSheet plate = BuildGnomonSheet(window.Drawing());
+        SaveGnomonPdf(plate, stem + "_gnomon.pdf");
+        SaveGnomonSvg(plate, stem + "_gnomon.svg");
+        RenderSvg(stem + "_gnomon.svg", stem + "_gnomon_svg.png");
+        SaveGnomonDxf(plate, stem + "_gnomon.dxf");
         window.CoordinatesClick();
         CoordinatesWindow& coordinates = *Control<CoordinatesWindow>(window, "CoordinatesWindow");
         Save(coordinates, stem + "_coordinates.png");
