@@ -57,6 +57,8 @@ public:
     void CellExit(QLineEdit* cell);
     void LsqCalculateClick();
     void LsqApplyClick();
+    // Asks before the fitted dial replaces what the hour-line page holds.
+    bool MayReplaceDesign(const FittedDial& fitted) const;
 
     // --- The table's cells, row 0 first ---
     int RowCount() const { return static_cast<int>(rows_.size()); }

@@ -1,6 +1,7 @@
 #include "text/texts.h"
 #include "text/document_texts.h"
 #include "text/drawing_export_texts.h"
+#include "text/file_texts.h"
 #include "text/wall_measure_texts.h"
 #include "text/drawing_calendar_texts.h"
 #include "text/many_lines_texts.h"
@@ -49,6 +50,7 @@ const Table Tables[] = {
     {"InputTexts", InputTexts, InputTextCount, [](int row) { return TextOf(InputTexts, row); }},
     {"ValueTexts", ValueTexts, ValueTextCount, [](int row) { return TextOf(ValueTexts, row); }},
     {"PhotoTexts", PhotoTexts, PhotoTextCount, [](int row) { return TextOf(PhotoTexts, row); }},
+    {"FileTexts", FileTexts, FileTextCount, [](int row) { return TextOf(FileTexts, row); }},
 };
 
 // Every caption number in use: German at Tag, English at Tag + 2000.
@@ -257,7 +259,8 @@ TEST_F(Texts, GermanAndEnglishDifferExceptWhereTheyReadTheSame)
                                                         {"WallMeasureTexts", MeasPrintY1},
                                                         {"WallMeasureTexts", MeasPrintX2},
                                                         {"WallMeasureTexts", MeasPrintY2},
-                                                        {"CalendarTexts", CalCardValue}};
+                                                        {"CalendarTexts", CalCardValue},
+                                                        {"ManyLinesTexts", ManyApplyChange}};
     for (const Table& t : Tables) {
         for (int r = 0; r < t.Count; ++r) {
             SCOPED_TRACE(std::string(t.Name) + " row " + std::to_string(r));
