@@ -67,4 +67,11 @@ const LangText ManyLinesTexts[ManyLinesTextCount] = {
      "Measured: solid, black (thick, red and with ! : does not fit; dashed, grey: not used); fitted dial: "
      "finely dotted, blue."},
     {"36", "Die Linien vom Schnittpunkt S aus:", "The lines from their meeting point S:"},
+    {"37", "Die angepasste Uhr ändert die Seite Winkel der Stundenlinien:\n\r\r%1\n\r\rIhre Uhr ersetzen?",
+     "The fitted dial changes the page Angles of Hour-Lines:\n\r\r%1\n\r\rReplace its dial?"},
+    {"38", "%1: %2 → %3", "%1: %2 → %3"},
+    {"39", "Art der Sonnenuhr", "Type of sundial"},
+    {"40", "Längengradkorrektur", "Longitude correction"},
+    {"41", "Ersetzen", "Replace"},
+    {"42", "Behalten", "Keep"},
 };

@@ -11,6 +11,8 @@ enum ManyLinesTextRow {
     ManyPlotCaption, ManyPlotEmpty, ManyLinesHeading, ManyYes, ManyNo, ManyNotFitted, ManySigmaNote,
     ManyTipTime, ManyTipAngle, ManyTipUse, ManyTipWithCorrection, ManyTipCalculate, ManyTipApply, ManyTab,
     ManyLeftOut, ManyUndetermined, ManyPrintPlotCaption, ManyPrintPlotHeading,
+    // The question before the fitted dial replaces the hour-line page's.
+    ManyApplyQuestion, ManyApplyChange, ManyApplyType, ManyApplyCorrection, ManyApplyReplace, ManyApplyKeep,
     ManyLinesTextCount
 };
 

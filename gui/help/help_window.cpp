@@ -16,6 +16,7 @@
 #include <QTreeWidgetItemIterator>
 #include <QVBoxLayout>
 
+#include "gui/shared/window_fit.h"
 #include "help_reader/chm_archive.h"
 #include "help_reader/help_sitemap.h"
 #include "help_reader/help_text.h"
@@ -91,11 +92,14 @@ QVariant HelpBrowser::loadResource(int type, const QUrl& name)
 HelpWindow::HelpWindow()
 {
     setObjectName("HelpWindow");
+    // F1 here opens the help's start page.
+    setProperty("HelpContext", 0);
     setAttribute(Qt::WA_DeleteOnClose);
     // An open help window must not keep the program alive once the main
     // window has gone.
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(1000, 680);
+    FitToScreen(this, QSize(1000, 680));
+    CloseOnEscape(this);
 
     BackButton = new QToolButton(this);
     BackButton->setObjectName("HelpBack");

@@ -4,6 +4,8 @@
 #include "gui/shared/file_choosers.h"
 #include "gui/printing/qt_print_canvas.h"
 #include "gui/shared/messages.h"
+#include "gui/shared/window_fit.h"
+#include "help/help_contexts.h"
 #include "text/drawing_export_texts.h"
 
 #include <QHBoxLayout>
@@ -31,6 +33,7 @@ QTableWidgetItem* Cell(const std::string& text, Qt::Alignment alignment)
 CoordinatesWindow::CoordinatesWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("CoordinatesWindow");
+    setProperty("HelpContext", IDH_DRAWING);
     setAttribute(Qt::WA_QuitOnClose, false);
     auto* layout = new QVBoxLayout(this);
     Notes = new QLabel(this);
@@ -58,7 +61,8 @@ CoordinatesWindow::CoordinatesWindow(QWidget* parent) : QWidget(parent, Qt::Wind
     CsvButton = button("CoordSaveCsv", QStyle::SP_DialogSaveButton);
     connect(PrintButton, &QPushButton::clicked, this, [this] { Guarded([this] { PrintClick(); }); });
     connect(CsvButton, &QPushButton::clicked, this, [this] { Guarded([this] { SaveCsvClick(); }); });
-    resize(640, 640);
+    FitToScreen(this, QSize(640, 640));
+    CloseOnEscape(this);
 }
 
 void CoordinatesWindow::SetDrawing(const DialDrawing& drawing)

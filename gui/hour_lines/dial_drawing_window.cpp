@@ -10,6 +10,7 @@
 #include "gui/shared/controls.h"
 #include "gui/shared/messages.h"
 #include "gui/shared/number_entry.h"
+#include "gui/shared/window_fit.h"
 #include "session/date_reader.h"
 #include "session/dial_session.h"
 #include "text/drawing_export_texts.h"
@@ -135,8 +136,7 @@ DialDrawingWindow::DialDrawingWindow(DialSession& session, QWidget* parent)
     setAttribute(Qt::WA_QuitOnClose, false);
 
     auto* layout = new QHBoxLayout(this);
-    auto* side = new QVBoxLayout;
-    layout->addLayout(side);
+    QVBoxLayout* side = ScrollingColumn(layout);
     auto* grid = new QGridLayout;
     side->addLayout(grid);
     BuildFields(grid);
@@ -156,7 +156,8 @@ DialDrawingWindow::DialDrawingWindow(DialSession& session, QWidget* parent)
     Connect();
 
     setProperty("HelpContext", IDH_DRAWING);
-    resize(1180, 820);
+    FitToScreen(this, QSize(1180, 820));
+    CloseOnEscape(this);
     SetTexts();
     ShowOptions();
     // A document, New or another window may change the options.

@@ -2,6 +2,8 @@
 
 #include "core/number_text.h"
 #include "gui/shared/widgets.h"
+#include "gui/shared/window_fit.h"
+#include "help/help_contexts.h"
 #include "text/precision_texts.h"
 #include "text/value_texts.h"
 
@@ -36,7 +38,7 @@ QString LargestError(double degrees)
 PrecisionWindow::PrecisionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName("PrecisionWindow");
-    setProperty("HelpContext", 12);
+    setProperty("HelpContext", IDH_PRECISION);
     // The main window alone decides when the program ends.
     setAttribute(Qt::WA_QuitOnClose, false);
 
@@ -65,7 +67,8 @@ PrecisionWindow::PrecisionWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     PrecisionNote->setObjectName("PrecisionNote");
     PrecisionNote->setWordWrap(true);
     layout->addWidget(PrecisionNote);
-    resize(640, 660);
+    FitToScreen(this, QSize(640, 660));
+    CloseOnEscape(this);
 }
 
 void PrecisionWindow::SetDial(const DialParameters& dial)

@@ -7,6 +7,7 @@
 
 #include "gui/hour_lines/sheet_style.h"
 #include "gui/printing/qt_print_canvas.h"
+#include "gui/shared/file_writing.h"
 
 #include <dl_dxf.h>
 #include <dl_writer_ascii.h>
@@ -396,7 +397,9 @@ QPointF DxfPoint(const DialSheet& sheet, QPointF sheetPoint)
     return {sheetPoint.x() - sheet.Face.left(), sheet.Face.bottom() - sheetPoint.y()};
 }
 
-bool SaveSheetDxf(const DialSheet& sheet, const QString& fileName)
+namespace {
+
+bool WriteSheetDxf(const DialSheet& sheet, const QString& fileName)
 {
     DL_Dxf dxf;
     const std::unique_ptr<DL_WriterA> dw(dxf.out(QFile::encodeName(fileName).constData(), DL_Codes::AC1015));
@@ -415,4 +418,13 @@ bool SaveSheetDxf(const DialSheet& sheet, const QString& fileName)
     dw->dxfEOF();
     dw->close();
     return QFileInfo(fileName).size() > 0;
+}
+
+} // namespace
+
+bool SaveSheetDxf(const DialSheet& sheet, const QString& fileName)
+{
+    // dxflib writes to a name of its own.
+    return WriteThroughTemporaryFile(fileName,
+                                     [&sheet](const QString& temporary) { return WriteSheetDxf(sheet, temporary); });
 }

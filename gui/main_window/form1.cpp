@@ -17,6 +17,7 @@
 #include "gui/shared/number_fields.h"
 #include "gui/shared/tooltips.h"
 #include "gui/shared/widgets.h"
+#include "gui/shared/window_fit.h"
 #include "help/help_contexts.h"
 #include "text/texts.h"
 
@@ -31,20 +32,32 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 TForm1::PictureReader TForm1::ReadPicture = LoadPictureResource;
+
+WindowPlacement PlaceWindow(const QRect& available, const QMargins& frame)
+{
+    WindowPlacement placement{0, 0, 1010, 740, false};
+    const int outerWidth = placement.Width + frame.left() + frame.right();
+    const int outerHeight = placement.Height + frame.top() + frame.bottom();
+    // The frame's corner a third of the free room in, and nearer the edge
+    // where the frame would stick out there.
+    const int left = (available.width() - placement.Width) / 3;
+    const int top = (available.height() - placement.Height) / 3;
+    placement.Left = available.left() + std::max(0, std::min(left, available.width() - outerWidth));
+    placement.Top = available.top() + std::max(0, std::min(top, available.height() - outerHeight));
+    placement.Maximized = left < 1 || top < 1 || outerWidth > available.width() || outerHeight > available.height();
+    return placement;
+}
 
 WindowPlacement PlaceWindow(int screenWidth, int screenHeight)
 {
-    WindowPlacement placement{0, 0, 1010, 740, false};
-    placement.Left = (screenWidth - placement.Width) / 3;
-    placement.Top = (screenHeight - placement.Height) / 3;
-    placement.Maximized = placement.Top < 1 || placement.Left < 1;
-    return placement;
+    return PlaceWindow(QRect(0, 0, screenWidth, screenHeight), QMargins());
 }
 
 TForm1::TForm1()
@@ -72,6 +85,7 @@ TForm1::TForm1()
     connect(PanB3, &QTabWidget::currentChanged, this, [this] { Guarded([this] { PanB3Change(); }); });
     FormCreate();
     BuildDocuments();
+    PlaceWhenShown(this, [this](QWidget&, const QMargins& frame) { PlaceOnScreen(frame); });
 }
 
 TForm1::~TForm1()
@@ -94,7 +108,6 @@ void TForm1::BuildMenu()
     PrintResult1 = addItem(Datei1, "PrintResult1", "&Print  Result");
     N1 = Datei1->addSeparator();
     N1->setObjectName("N1");
-    N1->setText("-");
     Quit1 = addItem(Datei1, "Quit1", "&Quit");
     Quit1->setShortcut(QKeySequence(Qt::ALT | Qt::Key_X));
 
@@ -117,7 +130,6 @@ void TForm1::BuildMenu()
     GErman1->setShortcutContext(Qt::ApplicationShortcut);
     N2 = Hilfe1->addSeparator();
     N2->setObjectName("N2");
-    N2->setText("-");
     About1 = addItem(Hilfe1, "About1", "  &About");
 
     connect(PrinterSetup1, &QAction::triggered, this, [this] { Guarded([this] { PrinterSetup1Click(); }); });
@@ -229,16 +241,20 @@ void TForm1::showEvent(QShowEvent* event)
     }
 }
 
-void TForm1::FormActivate()
+void TForm1::PlaceOnScreen(const QMargins& frame)
 {
-    const QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen();
-    const QSize screenSize = screen ? screen->size() : QSize(1280, 1024);
-    const WindowPlacement placement = PlaceWindow(screenSize.width(), screenSize.height());
+    if (isMaximized())
+        return;
+    const WindowPlacement placement = PlaceWindow(AvailableArea(*this), frame);
     resize(placement.Width, placement.Height);
+    // The frame's corner: Qt counts a window's position with its frame.
     move(placement.Left, placement.Top);
     if (placement.Maximized)
         showMaximized();
+}
 
+void TForm1::FormActivate()
+{
     MessagesEnabled = false;
     ShowInputs();
     ReadPageInputs();

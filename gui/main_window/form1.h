@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QImage>
+#include <QMargins>
+#include <QRect>
 #include <QMainWindow>
 
 #include <functional>
@@ -91,7 +93,10 @@ public:
     // --- Help ---
     void SetUpHelp();
     void CloseHelp();
+    // F1 and Help, Help: the topic of the field with the focus, else of its
+    // page or window, else of the page shown.
     void Help1Click();
+    int HelpContextHere() const;
 
     // Where the pictures come from: resource number and 8-bit colour
     // decoding in, a null image on any failure. Tests replace it.
@@ -118,6 +123,8 @@ private:
     void BuildMenu();
     void BuildPages();
     void BuildDocuments();
+    // Places the window by PlaceWindow with the frame as far as it is known.
+    void PlaceOnScreen(const QMargins& frame);
     // File, Print follows the result of the page shown.
     void UpdatePrintCommand();
     // The page shown, as the window asks its pages.
@@ -136,9 +143,13 @@ private:
     bool activated_ = false;
 };
 
-// Window placement on activation, a pure function of the screen size.
+// Window placement when first shown, a pure function of the screen's area
+// without its panels and of the frame the window manager draws: the window
+// 1010 x 740, its frame's corner at Left, Top; maximised where that does not fit.
 struct WindowPlacement {
     int Left, Top, Width, Height;
     bool Maximized;
 };
+WindowPlacement PlaceWindow(const QRect& available, const QMargins& frame);
+// On a screen without panels, before the frame is known.
 WindowPlacement PlaceWindow(int screenWidth, int screenHeight);

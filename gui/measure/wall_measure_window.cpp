@@ -9,6 +9,7 @@
 #include "gui/shared/messages.h"
 #include "gui/shared/number_entry.h"
 #include "gui/shared/number_fields.h"
+#include "gui/shared/window_fit.h"
 #include "session/dial_session.h"
 #include "help/help_contexts.h"
 #include "printing/wall_measure_report.h"
@@ -106,7 +107,8 @@ WallMeasureWindow::WallMeasureWindow(const PageServices& services, DeclinationTa
     BuildControls();
     for (QLineEdit* field : {MeasLat, MeasLong, MeasUtcOffset, MeasRodLength})
         fields_->Add(field, [this](QLineEdit* left) { FieldExit(left); });
-    resize(1020, 760);
+    FitToScreen(this, QSize(1020, 760));
+    CloseOnEscape(this);
     TakePlaceFromPage();
     Relabel();
     // A document or New replaces what the window shows.
@@ -123,7 +125,8 @@ WallMeasureWindow::~WallMeasureWindow()
 
 void WallMeasureWindow::BuildControls()
 {
-    auto* layout = new QVBoxLayout(this);
+    // Below 760 pixels the window scrolls rather than cutting its buttons off.
+    auto* layout = new QVBoxLayout(ScrolledContent(this));
     auto* top = new QHBoxLayout;
     layout->addLayout(top);
 

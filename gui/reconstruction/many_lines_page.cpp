@@ -12,6 +12,7 @@
 #include "gui/shared/number_entry.h"
 #include "help/help_contexts.h"
 #include "printing/many_lines_report.h"
+#include "session/number_inputs.h"
 #include "text/many_lines_texts.h"
 #include "text/photo_texts.h"
 #include "text/texts.h"
@@ -67,6 +68,29 @@ QLineEdit* MakeCell(QWidget* parent, const QString& name)
     cell->setAlignment(Qt::AlignRight);
     cell->setFrame(false);
     return cell;
+}
+
+// What the fitted dial changes on the hour-line page, a line each, in the
+// page's own format; nothing when the page holds that dial already.
+std::vector<std::string> DesignChanges(const SessionInputs& page, const FittedDial& fitted)
+{
+    std::vector<std::string> changes;
+    const auto change = [&changes](const std::string& name, const std::string& from, const std::string& to) {
+        if (from != to)
+            changes.push_back(FillIn(TextOf(ManyLinesTexts, ManyApplyChange), {name, from, to}));
+    };
+    const auto number = [](double value) { return FormatFixed(0, 4, value); };
+    const auto yesNo = [](bool on) { return TextOf(ManyLinesTexts, on ? ManyYes : ManyNo); };
+    const TDialData& now = page.DialData;
+    change(TextOf(ManyLinesTexts, ManyApplyType), GeneralText(6 + DialTypeIndex(page.Type)),
+           GeneralText(6 + DialTypeIndex(DialType::Vertical)));
+    change(InputName(NumberInput::Latitude), number(now.Latitude), number(fitted.Latitude));
+    change(InputName(NumberInput::Declination), number(now.Declination), number(fitted.Declination));
+    change(TextOf(ManyLinesTexts, ManyApplyCorrection), yesNo(now.LongCorrection), yesNo(fitted.WithCorrection));
+    if (fitted.WithCorrection)
+        change(InputName(NumberInput::Longitude), number(now.Longitude),
+               number(now.ZoneMeridian + fitted.Correction));
+    return changes;
 }
 
 } // namespace
@@ -490,7 +514,21 @@ void ManyLinesPage::LsqApplyClick()
     if (!Outcome() || !apply_)
         return;
     const ManyLinesFit& fit = Outcome()->Fit;
-    apply_({fit.Phi, fit.D, fit.WithCorrection, fit.L});
+    const FittedDial fitted{fit.Phi, fit.D, fit.WithCorrection, fit.L};
+    if (MayReplaceDesign(fitted))
+        apply_(fitted);
+}
+
+bool ManyLinesPage::MayReplaceDesign(const FittedDial& fitted) const
+{
+    const std::vector<std::string> changes = DesignChanges(session_.Inputs(), fitted);
+    if (changes.empty())
+        return true;
+    std::string lines;
+    for (const std::string& change : changes)
+        lines += (lines.empty() ? "" : "\n\r") + change;
+    return AskYesNo({FillIn(TextOf(ManyLinesTexts, ManyApplyQuestion), {lines}), BoxCaption(BoxWarning),
+                     TextOf(ManyLinesTexts, ManyApplyReplace), TextOf(ManyLinesTexts, ManyApplyKeep)});
 }
 
 void ManyLinesPage::LsqPhotoClick()

@@ -61,6 +61,8 @@ public:
     // Opens the window of the dial from a photo, which writes its lines
     // into the table and fits them here.
     void LsqPhotoClick();
+    // Asks before the fitted dial replaces what the hour-line page holds.
+    bool MayReplaceDesign(const FittedDial& fitted) const;
 
     // --- The table's cells, row 0 first ---
     int RowCount() const { return static_cast<int>(rows_.size()); }

@@ -19,7 +19,8 @@ SaveFileChooser SetSaveFileChooser(SaveFileChooser chooser);
 // Asks the installed chooser for a file to save, captioned with the text of
 // the command given (without "..." and "&"), suggesting `suggestedName` or,
 // when that is empty, sundial.<suffix>; a name without a suffix gets
-// `suffix`. Empty when cancelled.
+// `suffix`. A file of that name that exists is replaced only after the
+// question (AskYesNo) with Yes. Empty when cancelled or kept.
 QString ChooseSaveFile(QWidget* parent, const QString& buttonText, const QString& filter, const QString& suffix,
                        const QString& suggestedName = {});
 

@@ -30,6 +30,8 @@ bool NumberFields::EdKeyPress(QLineEdit* edit, QKeyEvent* event)
     }
     if (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)
         return false;  // moves the focus as everywhere else
+    if (event->key() == Qt::Key_Escape)
+        return false;  // closes the window the field is in
     if (event->matches(QKeySequence::Paste))
         return true;
     const QString typed = event->text();

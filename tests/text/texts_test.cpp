@@ -2,6 +2,7 @@
 #include "text/document_texts.h"
 #include "text/drawing_export_texts.h"
 #include "text/gnomon_sheet_texts.h"
+#include "text/file_texts.h"
 #include "text/wall_measure_texts.h"
 #include "text/drawing_calendar_texts.h"
 #include "text/many_lines_texts.h"
@@ -53,6 +54,7 @@ const Table Tables[] = {
     {"ValueTexts", ValueTexts, ValueTextCount, [](int row) { return TextOf(ValueTexts, row); }},
     {"PhotoTexts", PhotoTexts, PhotoTextCount, [](int row) { return TextOf(PhotoTexts, row); }},
     {"ShadowTexts", ShadowTexts, ShadowTextCount, [](int row) { return TextOf(ShadowTexts, row); }},
+    {"FileTexts", FileTexts, FileTextCount, [](int row) { return TextOf(FileTexts, row); }},
 };
 
 // Every caption number in use: German at Tag, English at Tag + 2000.
@@ -266,7 +268,8 @@ TEST_F(Texts, GermanAndEnglishDifferExceptWhereTheyReadTheSame)
                                                         {"ShadowTexts", ShLitSpanSeparator},
                                                         {"ShadowTexts", ShFitStandardError},
                                                         {"ShadowTexts", ShFitSummary},
-                                                        {"PhotoTexts", PhotoKindS}};
+                                                        {"PhotoTexts", PhotoKindS},
+                                                        {"ManyLinesTexts", ManyApplyChange}};
     for (const Table& t : Tables) {
         for (int r = 0; r < t.Count; ++r) {
             SCOPED_TRACE(std::string(t.Name) + " row " + std::to_string(r));

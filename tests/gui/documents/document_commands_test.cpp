@@ -321,7 +321,9 @@ TEST_F(DocumentTest, TheTableIsSavedAsCsvWithTheColumnsOfTheScreen)
 
     Action("GErman1")->trigger();
     Button("BitBtnCalc")->click();
+    yesNoAnswer = true;  // the English table is replaced
     Action("SaveCsv1")->trigger();
+    EXPECT_EQ(questions.size(), 1u);
     EXPECT_TRUE(Read(Path("table.csv")).startsWith("Zeit [hh;mm],Grad [dd.dddd],Zeit"));
     EXPECT_TRUE(messages.empty());
 

@@ -31,10 +31,11 @@ TEST_F(WindowTest, FindsTheHelpFileBesideTheProgram)
 TEST(HelpAtStart, AMissingHelpFileIsReportedOnceWithItsFullPath)
 {
     std::vector<std::string> texts, captions;
+    std::vector<MsgIcon> icons;
     const MessageDisplay previous = SetMessageDisplay([&](const std::string& text, const std::string& caption, MsgIcon icon) {
         texts.push_back(text);
         captions.push_back(caption);
-        EXPECT_EQ(icon, MsgIcon::Question);
+        icons.push_back(icon);
     });
     QTemporaryDir empty;
     TForm1::ProgramFolder = empty.path();
@@ -46,26 +47,35 @@ TEST(HelpAtStart, AMissingHelpFileIsReportedOnceWithItsFullPath)
         ASSERT_EQ(texts.size(), 1u);
         EXPECT_EQ(texts[0], "Help file " + path + " not found!");
         EXPECT_EQ(captions[0], "Gnolvane  -  Information!");
-        EXPECT_EQ(form.HelpViewer->HelpFile, QDir::toNativeSeparators(empty.path()).toStdString() + "/");
+        EXPECT_EQ(icons[0], MsgIcon::Question);
+        EXPECT_EQ(form.HelpViewer->HelpFile, path);
         EXPECT_TRUE(form.isVisible()) << "the program runs on";
+
+        // F1 names the file it looked for, not its folder.
+        form.Help1Click();
+        ASSERT_EQ(texts.size(), 2u);
+        EXPECT_EQ(texts[1], "The help file " + path + " was not found!");
+        EXPECT_EQ(icons[1], MsgIcon::Error);
     }
     TForm1::ProgramFolder.clear();
     SetMessageDisplay(previous);
 }
 
-TEST_F(WindowTest, HelpOpensTheDefaultTopicOfTheCurrentLanguage)
+TEST_F(WindowTest, HelpOpensTheTopicOfThePageShownInTheCurrentLanguage)
 {
+    ShowPage(form->TabM2);
+    Field("EStLi1")->setFocus();
     Action("Help1")->trigger();
     EXPECT_TRUE(messages.empty());
     EXPECT_EQ(CurrentHelpFile(), ProgramDir() + "Gnolvane_e.chm");
-    EXPECT_EQ(CurrentHelpTopic(), "/en/index.html");
+    EXPECT_EQ(CurrentHelpTopic(), "/en/three_lines.html");
 
     Action("GErman1")->trigger();
     EXPECT_EQ(CurrentHelpTopic(), "") << "the switch closes the help windows";
     EXPECT_EQ(form->HelpViewer->HelpFile, ProgramDir() + "Ditrov_d.chm");
     Action("Help1")->trigger();
     EXPECT_EQ(CurrentHelpFile(), ProgramDir() + "Ditrov_d.chm");
-    EXPECT_EQ(CurrentHelpTopic(), "/de/index.html");
+    EXPECT_EQ(CurrentHelpTopic(), "/de/three_lines.html");
 
     Action("English1")->trigger();
     Action("Help1")->trigger();
@@ -78,7 +88,7 @@ TEST_F(WindowTest, F1AsksForHelpWhereverTheFocusIs)
     QApplication::setActiveWindow(form.get());
     Field("EStLi2")->setFocus();
     QTest::keyClick(Field("EStLi2"), Qt::Key_F1);
-    EXPECT_EQ(CurrentHelpTopic(), "/en/index.html");
+    EXPECT_EQ(CurrentHelpTopic(), "/en/three_lines.html");
     HtmlHelpCloseAll();
 }
 

@@ -62,8 +62,8 @@ TEST_F(WindowTest, SwitchesToGermanAndBack)
     EXPECT_TRUE(Action("GErman1")->isChecked());
     EXPECT_FALSE(Action("English1")->isChecked());
     EXPECT_TRUE(Action("N1")->isSeparator());
-    EXPECT_EQ(Action("N1")->text(), "-");
-    EXPECT_EQ(Action("N2")->text(), "-");
+    EXPECT_EQ(Action("N1")->text(), "");
+    EXPECT_EQ(Action("N2")->text(), "");
     EXPECT_EQ(form->windowTitle(), "Unbenannt* – Gnolvane, vers. 1.08")
         << "the caption stays as built; the name of the changed dial follows the language";
 

@@ -312,8 +312,10 @@ TEST_F(ManyLinesPageTest, ApplyTakesTheFittedDialToTheHourLinePage)
     ShowPage(page);
     Calculate();
     messages.clear();
+    yesNoAnswer = true;
     Button("LsqApply")->click();
     EXPECT_TRUE(messages.empty());
+    EXPECT_EQ(questions.size(), 1u) << "asked before the dial was replaced";
     EXPECT_EQ(Pages()->currentWidget(), form->TabM4);
     EXPECT_EQ(Find<RadioGroup>("Rg4")->ItemIndex(), 1);
     EXPECT_TRUE(CheckBox("ChBLKorr")->isChecked());
@@ -341,6 +343,62 @@ TEST_F(ManyLinesPageTest, ApplyTakesTheFittedDialToTheHourLinePage)
     Button("LsqApply")->click();
     EXPECT_FALSE(CheckBox("ChBLKorr")->isChecked());
     EXPECT_EQ(form->Session().Inputs().DialData.Latitude, page->Outcome() ? std::round(page->Outcome()->Fit.Phi * 1e4) / 1e4 : 0);
+}
+
+TEST_F(ManyLinesPageTest, ApplyAsksBeforeItReplacesTheHourLinePagesDialAndNoKeepsIt)
+{
+    Find<RadioGroup>("Rg4")->SetItemIndex(2);
+    form->TabM4->Rg4Click();
+    ShowPage(page);
+    Calculate();
+    const ManyLinesFit fit = page->Outcome()->Fit;
+    const SessionInputs before = form->Session().Inputs();
+    const QString latitudeShown = Field("EdLat")->text();
+
+    for (const bool german : {false, true}) {
+        SCOPED_TRACE(german);
+        (german ? Action("GErman1") : Action("English1"))->trigger();
+        ShowPage(page);
+        Calculate();
+        questions.clear();
+        yesNoAnswer = false;
+        Button("LsqApply")->click();
+        ASSERT_EQ(questions.size(), 1u);
+        const Question& asked = questions[0];
+        // Each value that changes, from what the page holds to what the fit gives.
+        const std::string latitude = "47.2500 \u2192 " + FormatFixed(0, 4, fit.Phi);
+        const std::string declination = "-26.0000 \u2192 " + FormatFixed(0, 4, fit.D);
+        const std::string longitude = FormatFixed(0, 4, before.DialData.Longitude) + " \u2192 " +
+                                      FormatFixed(0, 4, before.DialData.ZoneMeridian + fit.L);
+        for (const std::string& part :
+             {german ? std::string("Inklinierende Sonnenuhr \u2192 Vertikale Sonnenuhr")
+                     : std::string("Inclining Sundial \u2192 Vertical Sundial"),
+              latitude, declination, german ? std::string("nein \u2192 ja") : std::string("no \u2192 yes"), longitude})
+            EXPECT_NE(asked.Text.find(part), std::string::npos) << part << " not in: " << asked.Text;
+        EXPECT_EQ(asked.Yes, german ? "Ersetzen" : "Replace");
+        EXPECT_EQ(asked.No, german ? "Behalten" : "Keep");
+
+        // No: the hour-line page keeps its dial, and the window stays here.
+        EXPECT_EQ(Pages()->currentWidget(), page);
+        EXPECT_EQ(Find<RadioGroup>("Rg4")->ItemIndex(), 2);
+        EXPECT_FALSE(CheckBox("ChBLKorr")->isChecked());
+        EXPECT_EQ(Field("EdLat")->text(), latitudeShown);
+        const TDialData& now = form->Session().Inputs().DialData;
+        EXPECT_EQ(now.Latitude, before.DialData.Latitude);
+        EXPECT_EQ(now.Declination, before.DialData.Declination);
+        EXPECT_EQ(now.Longitude, before.DialData.Longitude);
+        EXPECT_EQ(form->Session().Inputs().Type, before.Type);
+    }
+
+    // Yes replaces it; once the page holds the fitted dial there is nothing to ask.
+    yesNoAnswer = true;
+    Button("LsqApply")->click();
+    EXPECT_EQ(Pages()->currentWidget(), form->TabM4);
+    ShowPage(page);
+    questions.clear();
+    Button("LsqApply")->click();
+    EXPECT_TRUE(questions.empty());
+    EXPECT_EQ(Pages()->currentWidget(), form->TabM4);
 }
 
 TEST_F(ManyLinesPageTest, FollowsTheLanguageSwitchWithItsResults)
