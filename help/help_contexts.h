@@ -16,5 +16,6 @@
 #define IDH_PRECISION 12
 #define IDH_DRAWING 13
 #define IDH_DOCUMENTS 14
+#define IDH_COMMAND_LINE 15
 
 #endif

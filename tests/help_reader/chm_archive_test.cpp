@@ -52,6 +52,7 @@ const ContextCase ContextPages[] = {
     {IDH_MANY_HOUR_LINES, "many_lines.html"},
     {IDH_PRECISION, "precision.html"},
     {IDH_DOCUMENTS, "documents.html"},
+    {IDH_COMMAND_LINE, "command_line.html"},
 };
 
 std::string PathOf(const HelpFileCase& file)
@@ -172,8 +173,8 @@ TEST_P(HelpFileTest, EveryLinkAndPictureOfEveryPageIsInTheFile)
                 << name << " refers to missing " << target;
         }
     }
-    EXPECT_EQ(pages, 17);
-    EXPECT_GT(references, 17 * 2);
+    EXPECT_EQ(pages, 18);
+    EXPECT_GT(references, 18 * 2);
 }
 
 TEST_P(HelpFileTest, PicturesArePng)
@@ -220,7 +221,7 @@ TEST(HelpFilePairs, EnglishAndGermanCoverTheSameTopics)
     for (const std::string& name : german.Names())
         if (name.rfind("/de/", 0) == 0) germanPages.insert(name.substr(4));
     EXPECT_EQ(englishPages, germanPages);
-    EXPECT_EQ(englishPages.size(), 17u);
+    EXPECT_EQ(englishPages.size(), 18u);
 }
 
 // Files that are not help files: the reader stays closed or finds nothing,
