@@ -18,5 +18,6 @@
 #define IDH_DOCUMENTS 14
 #define IDH_SUN_SHADOW 15
 #define IDH_PHOTO 16
+#define IDH_COMMAND_LINE 17
 
 #endif

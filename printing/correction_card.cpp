@@ -1,5 +1,7 @@
 #include "printing/correction_card.h"
 
+#include "core/number_text.h"
+#include "hour_angles/correction_table.h"
 #include "printing/reports.h"
 #include "text/drawing_calendar_texts.h"
 
@@ -26,6 +28,27 @@ std::string CorrectionValueText(double minutes, Language language)
         secondsText = "0" + secondsText;
     return FillIn(TextOf(CalendarTexts, CalCardValue, language),
                   {seconds < 0 ? "-" : "+", std::to_string(whole / 60), secondsText});
+}
+
+CorrectionCard BuildCorrectionCard(const DialParameters& dial, const CalendarChoices& calendar, const SunYear& sun,
+                                   Language language)
+{
+    const auto cal = [language](int row) { return TextOf(CalendarTexts, row, language); };
+    const auto fixed2 = [](double value) { return FormatFixed(0, 2, value); };
+    const std::string dialName = GeneralText(6 + DialTypeIndex(dial.Type), language);
+    CorrectionCard card;
+    card.Title = FillIn(cal(CalCardTitle), {dialName});
+    card.Lines.push_back(FillIn(cal(CalCardPlace), {fixed2(dial.Latitude), fixed2(dial.Longitude),
+                                                    fixed2(dial.ZoneMeridian), std::to_string(sun.Year())}));
+    card.Lines.push_back(dial.LongCorrection ? FillIn(DrawingText(DrawZoneTime, language),
+                                                      {fixed2(dial.Longitude), fixed2(dial.ZoneMeridian)})
+                                             : DrawingText(DrawApparentTime, language));
+    card.Lines.push_back(cal(calendar.SummerTime ? CalCardExplanationSummer : CalCardExplanation));
+    card.DateHeading = cal(CalCardDate);
+    card.CorrectionHeading = cal(CalCardCorrection);
+    for (const ClockCorrection& row : CorrectionTable(dial, sun))
+        card.Rows.emplace_back(DateLabel(row.Month, row.Day, language), CorrectionValueText(row.Minutes, language));
+    return card;
 }
 
 void PrintCorrectionCard(PrintCanvas& canvas, const CorrectionCard& card)

@@ -1,5 +1,6 @@
 #include "printing/reports.h"
 
+#include "printing/construction_data.h"
 #include "printing/csv.h"
 
 #include <algorithm>
@@ -99,6 +100,29 @@ GridCellReader HourLineGrid::Reader() const
     return [this](int column, int row) { return Cell(column, row); };
 }
 
+HourLineReport MakeHourLineReport(const DialParameters& dial, const std::string& sunOnText, const HourLineGrid& grid,
+                                  Language language)
+{
+    HourLineReport report;
+    report.DialTitle = GeneralText(6 + DialTypeIndex(dial.Type), language);
+    report.SunOnCaption = CaptionText(SunOnCaptionTag + (language == Language::German ? 0 : 2000));
+    report.SunOnText = sunOnText;
+    report.ConstructionLines = BuildConstructionDataForDial(dial, language);
+    report.GridCell = grid.Reader();
+    report.Lang = language;
+    return report;
+}
+
+TextList HourLineReportListing(const HourLineReport& report)
+{
+    TextList lines = report.ConstructionLines;
+    const std::string sunOnLine =
+        "     " + report.SunOnCaption + " " + report.SunOnText + " " + GeneralText(26, report.Lang);
+    const std::size_t sunOnIndex = std::min<std::size_t>(5, lines.size());
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(sunOnIndex), sunOnLine);
+    return lines;
+}
+
 TextList PrintHourLineReport(PrintCanvas& canvas, const HourLineReport& report)
 {
     const std::string& dialTitle = report.DialTitle;
@@ -109,7 +133,7 @@ TextList PrintHourLineReport(PrintCanvas& canvas, const HourLineReport& report)
     const std::string timeTemplate = " hh:mm ";
     const std::string groupTemplate = timeTemplate + " dd.dddd  ";
 
-    TextList lines = report.ConstructionLines;
+    const TextList lines = HourLineReportListing(report);
 
     PrepareCanvas(canvas);
     const int h = LineStep(canvas, 1.1);
@@ -117,11 +141,6 @@ TextList PrintHourLineReport(PrintCanvas& canvas, const HourLineReport& report)
     const int w2 = canvas.TextWidth(groupTemplate);
 
     DrawTitle(canvas, dialTitle);
-
-    const std::string sunOnLine =
-        "     " + report.SunOnCaption + " " + report.SunOnText + " " + GeneralText(26, language);
-    const std::size_t sunOnIndex = std::min<std::size_t>(5, lines.size());
-    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(sunOnIndex), sunOnLine);
     const int n = static_cast<int>(lines.size());
 
     // Line 0 names the dial, which the title already does.

@@ -59,9 +59,23 @@ struct HourLineReport {
     Language Lang;
 };
 
+// The caption number (Tag) of the hour-line page's label before the hours
+// of sun on the face; the printout prints it too.
+inline constexpr int SunOnCaptionTag = 49;
+
+// The printout of the hour-line page's table: the dial's title, the hours
+// of sun on the face (`sunOnText`, as the page shows them) under the page's
+// caption, the construction data and the grid, which must outlive the report.
+HourLineReport MakeHourLineReport(const DialParameters& dial, const std::string& sunOnText, const HourLineGrid& grid,
+                                  Language language);
+
+// The listing the printout prints above the table: the construction lines
+// with the sun-on-dial line put in.
+TextList HourLineReportListing(const HourLineReport& report);
+
 // Prints the construction data and the hour-line table, on a second sheet
 // when it has more than 28 rows, and ends the job. Returns the listing as
-// printed: the construction lines with the sun-on-dial line put in.
+// printed (HourLineReportListing).
 TextList PrintHourLineReport(PrintCanvas& canvas, const HourLineReport& report);
 
 // The hour-line table as CSV with the columns of the page's grid (time and

@@ -15,7 +15,6 @@
 #include "session/dial_session.h"
 #include "text/drawing_export_texts.h"
 #include "help/help_contexts.h"
-#include "hour_angles/correction_table.h"
 #include "printing/correction_card.h"
 #include "sun/sun_year.h"
 #include "text/drawing_calendar_texts.h"
@@ -57,8 +56,6 @@ void SetItems(QComboBox* box, std::initializer_list<int> rows)
     // Wide enough for the longest item of the language shown, with the arrow.
     box->setMinimumWidth(widest + box->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 24);
 }
-
-QString Fixed2(double value) { return QString::number(value, 'f', 2); }
 
 // The screen shows the sheet with its paper edge on a grey ground.
 constexpr int ViewPadding = 10;
@@ -461,20 +458,7 @@ void DialDrawingWindow::EotCardClick()
     if (Options().Calendar.Time != DrawingTime::Apparent)
         return;
     const SunYear sun(Options().Calendar.Year);
-    CorrectionCard card;
-    card.Title = Cal(CalCardTitle).arg(QString::fromStdString(GeneralText(6 + DialTypeIndex(dial_.Type)))).toStdString();
-    card.Lines.push_back(Cal(CalCardPlace)
-                             .arg(Fixed2(dial_.Latitude), Fixed2(dial_.Longitude), Fixed2(dial_.ZoneMeridian),
-                                  QString::number(sun.Year()))
-                             .toStdString());
-    card.Lines.push_back((dial_.LongCorrection ? Tr(DrawZoneTime).arg(Fixed2(dial_.Longitude), Fixed2(dial_.ZoneMeridian))
-                                               : Tr(DrawApparentTime))
-                             .toStdString());
-    card.Lines.push_back(Cal(Options().Calendar.SummerTime ? CalCardExplanationSummer : CalCardExplanation).toStdString());
-    card.DateHeading = Cal(CalCardDate).toStdString();
-    card.CorrectionHeading = Cal(CalCardCorrection).toStdString();
-    for (const ClockCorrection& row : CorrectionTable(dial_, sun))
-        card.Rows.emplace_back(DateLabel(row.Month, row.Day), CorrectionValueText(row.Minutes));
+    const CorrectionCard card = BuildCorrectionCard(dial_, Options().Calendar, sun);
     PrintWithDialog(this, [&card](PrintCanvas& canvas) { PrintCorrectionCard(canvas, card); });
 }
 

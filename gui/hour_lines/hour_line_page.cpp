@@ -11,9 +11,9 @@
 #include "gui/shared/number_fields.h"
 #include "gui/shared/widgets.h"
 #include "help/help_contexts.h"
-#include "printing/construction_data.h"
 #include "printing/reports.h"
 #include "session/dial_session.h"
+#include "session/result_texts.h"
 #include "text/document_texts.h"
 #include "text/drawing_export_texts.h"
 #include "text/precision_texts.h"
@@ -156,7 +156,7 @@ void HourLinePage::BuildControls()
     // Sun on the dial and construction values.
     auto* sunRow = new QHBoxLayout;
     layout->addLayout(sunRow);
-    LSunOn = MakeLabel(Pan4, "LSunOn", 49);
+    LSunOn = MakeLabel(Pan4, "LSunOn", SunOnCaptionTag);
     Lvon = MakeLabel(Pan4, "Lvon", 0, QStringLiteral(" ----"));
     const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     Lvon->setFont(fixed);
@@ -361,7 +361,7 @@ void HourLinePage::CalculateAndShow()
 {
     ChBLKorr->setChecked(session_.Inputs().DialData.LongCorrection);
     const HourLineResult& result = session_.CalculateHourLines();
-    Lvon->setText(Text(result.SunOn.Text + "   " + GeneralText(26)));
+    Lvon->setText(Text(SunOnDialShown(result)));
     PLang2->setVisible(ChBLKorr->isChecked());
     ShowConstructionValues();
     ShowTable();
@@ -393,18 +393,8 @@ void HourLinePage::ShowNoResult()
 
 void HourLinePage::ShowConstructionValues()
 {
-    const HourLineResult& result = *session_.HourLines();
-    const DialAngleSet& angles = result.Angles;
-    const std::string degrees = GeneralText(1);
-    TextList memoLines;
-    memoLines.push_back("  " + GeneralText(2) +
-                        (angles.HasSubstyle ? FormatFixed(8, 3, angles.SubstyleAngle) + " " + degrees : NoneText(8)));
-    memoLines.push_back("  " + GeneralText(3) + FormatFixed(8, 3, angles.StyleHeight) + " " + degrees);
-    memoLines.push_back("  " + GeneralText(4) + SubstyleHourText(angles.HasSubstyle, angles.SubstyleHourAngle));
-    if (result.Dial.Type != DialType::Horizontal)
-        memoLines.push_back(GeneralText(25) + " " + FormatFixed(8, 3, angles.NoonLineAngle) + degrees);
     QStringList memo;
-    for (const std::string& line : memoLines)
+    for (const std::string& line : HourLineMemoLines(*session_.HourLines()))
         memo << Text(line);
     Memo1->setPlainText(memo.join('\n'));
 }
@@ -497,13 +487,7 @@ void HourLinePage::BitBtnDruckClick()
     const HourLineResult& result = *session_.HourLines();
     const Language language = CurrentLanguage();
     const HourLineGrid grid(result.Angles, result.Dial.StartHour, result.Dial.IntervalIndex, language);
-    HourLineReport report;
-    report.DialTitle = GeneralText(6 + DialTypeIndex(result.Dial.Type), language);
-    report.SunOnCaption = CaptionText(TagOf(LSunOn) + ResTextBase());
-    report.SunOnText = result.SunOn.Text;
-    report.ConstructionLines = BuildConstructionDataForDial(result.Dial, language);
-    report.GridCell = grid.Reader();
-    report.Lang = language;
+    const HourLineReport report = MakeHourLineReport(result.Dial, result.SunOn.Text, grid, language);
     PrintWithDialog(this, [&](PrintCanvas& canvas) { ReportLines = PrintHourLineReport(canvas, report); });
 }
 

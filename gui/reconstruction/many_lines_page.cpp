@@ -13,6 +13,7 @@
 #include "help/help_contexts.h"
 #include "printing/many_lines_report.h"
 #include "session/number_inputs.h"
+#include "session/result_texts.h"
 #include "text/many_lines_texts.h"
 #include "text/photo_texts.h"
 #include "text/texts.h"
@@ -40,20 +41,6 @@ const int ColumnWidths[ColumnCount] = {82, 92, 56, 96, 84, 100};
 QString Tr(int row)
 {
     return QString::fromStdString(TextOf(ManyLinesTexts, row));
-}
-
-std::string Degrees()
-{
-    return TextOf(ManyLinesTexts, ManyDegrees);
-}
-
-// "  -20.03 ± 0.08 deg", or without the spread when there is none.
-std::string ValueWithSpread(double value, double sigma, bool hasSpread)
-{
-    std::string text = ResultFixed(8, 2, value);
-    if (hasSpread)
-        text += " \xC2\xB1 " + ResultFixed(4, 2, sigma);
-    return text + " " + Degrees();
 }
 
 std::string CellText(double value)
@@ -429,48 +416,11 @@ void ManyLinesPage::LsqCalculateClick()
     services_.ResultShown();
 }
 
-namespace {
-
-// What the page shows of a fit, and its printout prints.
-struct FitTexts {
-    std::string Declination, Latitude, Correction, Rms;
-    std::vector<std::string> Notes;
-    std::string Mirror;
-};
-
-FitTexts TextsOfFit(const ManyLinesOutcome& outcome)
-{
-    const ManyLinesFit& fit = outcome.Fit;
-    FitTexts texts;
-    texts.Declination = ValueWithSpread(fit.D, fit.SigmaD, fit.HasSpread);
-    texts.Latitude = ValueWithSpread(fit.Phi, fit.SigmaPhi, fit.HasSpread);
-    texts.Correction = fit.WithCorrection ? ValueWithSpread(fit.L, fit.SigmaL, fit.HasSpread)
-                                          : TextOf(ManyLinesTexts, ManyNotFitted);
-    texts.Rms = RmsText(fit.RmsDegrees, fit.RmsMinutes);
-    texts.Notes.push_back(TextOf(ManyLinesTexts, fit.HasSpread ? ManySigmaNote : ManyNoSpread));
-    if (fit.PoorlyDetermined)
-        texts.Notes.push_back(TextOf(ManyLinesTexts, ManyTooClose));
-    std::string marked;
-    for (std::size_t i = 0; i < outcome.Rows.size(); ++i)
-        if (fit.Residuals[i].DoesNotFit)
-            marked += (marked.empty() ? "" : ", ") + std::to_string(outcome.Rows[i] + 1);
-    if (!marked.empty())
-        texts.Notes.push_back(FillIn(TextOf(ManyLinesTexts, ManyLinesMarked), {marked}));
-    for (std::size_t i = 0; i < outcome.Rows.size(); ++i)
-        if (fit.Residuals[i].LeftOut)
-            texts.Notes.push_back(FillIn(TextOf(ManyLinesTexts, ManyLeftOut), {std::to_string(outcome.Rows[i] + 1)}));
-    texts.Mirror = FillIn(TextOf(ManyLinesTexts, ManyMirror),
-                          {ResultFixed(0, 2, -fit.Phi) + " " + Degrees(), ResultFixed(0, 2, -fit.D) + " " + Degrees()});
-    return texts;
-}
-
-} // namespace
-
 void ManyLinesPage::ShowFit()
 {
     const ManyLinesOutcome& outcome = *Outcome();
     const ManyLinesFit& fit = outcome.Fit;
-    const FitTexts texts = TextsOfFit(outcome);
+    const ManyLinesFitTexts texts = FitResultTexts(outcome);
     LsqDeclination->setText(Text(texts.Declination));
     LsqLatitude->setText(Text(texts.Latitude));
     LsqCorrection->setText(Text(texts.Correction));
@@ -503,8 +453,8 @@ void ManyLinesPage::ShowResidual(int row, const LineResidual* residual)
             set(column, QString());
         return;
     }
-    set(DegreesColumn, Text(ResultFixed(8, 3, residual->Degrees)));
-    set(MinutesColumn, Text(MinutesText(7, 1, residual->Minutes)));
+    set(DegreesColumn, Text(ResidualDegreesText(*residual)));
+    set(MinutesColumn, Text(ResidualMinutesText(*residual)));
     set(NoteColumn, residual->DoesNotFit ? Tr(ManyDoesNotFit) : QString());
     LsqLines->item(row, NoteColumn)->setForeground(QColor(0xd0, 0x10, 0x10));
 }
@@ -607,7 +557,7 @@ void ManyLinesPage::PrintResult()
             sheet.Rows.push_back({line.T, line.A, line.Used, true, residual.Degrees, residual.Minutes,
                                   residual.DoesNotFit});
         }
-        const FitTexts texts = TextsOfFit(*outcome);
+        const ManyLinesFitTexts texts = FitResultTexts(*outcome);
         sheet.Results = {
             {caption(LsqDeclinationLabel), texts.Declination},
             {caption(LsqLatitudeLabel), texts.Latitude},

@@ -54,6 +54,7 @@ const ContextCase ContextPages[] = {
     {IDH_DOCUMENTS, "documents.html"},
     {IDH_SUN_SHADOW, "sun_shadow.html"},
     {IDH_PHOTO, "photo.html"},
+    {IDH_COMMAND_LINE, "command_line.html"},
 };
 
 std::string PathOf(const HelpFileCase& file)
@@ -174,7 +175,7 @@ TEST_P(HelpFileTest, EveryLinkAndPictureOfEveryPageIsInTheFile)
                 << name << " refers to missing " << target;
         }
     }
-    EXPECT_EQ(pages, 19);
+    EXPECT_EQ(pages, 20);
     EXPECT_GT(references, 18 * 2);
 }
 
@@ -222,7 +223,7 @@ TEST(HelpFilePairs, EnglishAndGermanCoverTheSameTopics)
     for (const std::string& name : german.Names())
         if (name.rfind("/de/", 0) == 0) germanPages.insert(name.substr(4));
     EXPECT_EQ(englishPages, germanPages);
-    EXPECT_EQ(englishPages.size(), 19u);
+    EXPECT_EQ(englishPages.size(), 20u);
 }
 
 // Files that are not help files: the reader stays closed or finds nothing,

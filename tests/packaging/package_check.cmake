@@ -58,7 +58,8 @@ foreach(file usr/lib/gnolvane/gnolvane
              usr/share/icons/hicolor/scalable/mimetypes/application-x-gnolvane-dial.svg
              usr/share/mime/packages/gnolvane-dial.xml
              usr/share/metainfo/org.gnolvane.Gnolvane.metainfo.xml
-             usr/share/doc/gnolvane/copyright)
+             usr/share/doc/gnolvane/copyright
+             usr/share/man/man1/gnolvane.1.gz)
   if(NOT EXISTS "${root}/${file}")
     message(FATAL_ERROR "the package lacks /${file}")
   endif()
@@ -95,6 +96,19 @@ run(${CMAKE_COMMAND} -E env "XDG_CONFIG_HOME=${WORK}/config"
 file(READ "${WORK}/config/Gnolvane/Gnolvane.conf" settings)
 if(NOT settings MATCHES "recentDocuments=.*south wall\\.dial")
   message(FATAL_ERROR "the document on the command line was not opened:\n${settings}")
+endif()
+
+# The installed program runs its command line without a display and
+# without a platform named, and its manual page reads.
+run(${CMAKE_COMMAND} -E env --unset=DISPLAY --unset=QT_QPA_PLATFORM --unset=WAYLAND_DISPLAY
+    "${root}/usr/bin/gnolvane" export "${document}" --drawing "${WORK}/south wall.svg")
+file(READ "${WORK}/south wall.svg" svg LIMIT 400)
+if(NOT svg MATCHES "<svg")
+  message(FATAL_ERROR "gnolvane export wrote no SVG drawing:\n${svg}")
+endif()
+run(${CMAKE_COMMAND} -E env MANWIDTH=80 man -l "${root}/usr/share/man/man1/gnolvane.1.gz")
+if(NOT output MATCHES "gnolvane export south\\.dial --drawing south\\.pdf")
+  message(FATAL_ERROR "the manual page does not show its examples:\n${output}")
 endif()
 
 # Installed into and removed from a scratch dpkg root.

@@ -11,6 +11,7 @@
 #include "text/input_texts.h"
 #include "text/value_texts.h"
 #include "text/shadow_texts.h"
+#include "text/cli_texts.h"
 
 #include <gtest/gtest.h>
 
@@ -55,6 +56,7 @@ const Table Tables[] = {
     {"PhotoTexts", PhotoTexts, PhotoTextCount, [](int row) { return TextOf(PhotoTexts, row); }},
     {"ShadowTexts", ShadowTexts, ShadowTextCount, [](int row) { return TextOf(ShadowTexts, row); }},
     {"FileTexts", FileTexts, FileTextCount, [](int row) { return TextOf(FileTexts, row); }},
+    {"CliTexts", CliTexts, CliTextCount, [](int row) { return TextOf(CliTexts, row); }},
 };
 
 // Every caption number in use: German at Tag, English at Tag + 2000.
