@@ -247,6 +247,13 @@ void DialSession::SetWallReadings(const std::vector<WallReadingTexts>& readings)
     Tell({InputGroup::WallMeasurement, std::nullopt, changed});
 }
 
+void DialSession::SetWallClockZone(const std::string& zone)
+{
+    const bool changed = inputs_.Wall.ClockZone != zone;
+    inputs_.Wall.ClockZone = zone;
+    Tell({InputGroup::WallMeasurement, std::nullopt, changed});
+}
+
 const HourLineResult& DialSession::CalculateHourLines()
 {
     HourLineResult result;

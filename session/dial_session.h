@@ -107,6 +107,8 @@ public:
     // --- The wall measurement ---
     void SetWallMethod(ShadowMethod method);
     void SetWallReadings(const std::vector<WallReadingTexts>& readings);
+    // The clock's time zone; empty for the fixed offset.
+    void SetWallClockZone(const std::string& zone);
 
     // --- Results ---
     const HourLineResult& CalculateHourLines();

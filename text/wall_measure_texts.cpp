@@ -213,4 +213,25 @@ const LangText WallMeasureTexts[WallMeasureTextCount] = {
     {"147", "Nachmittag", "afternoon"},
     {"148", "Halbierende = Meridian", "bisector = meridian"},
     {"149", "D: Winkel von der Linie zur Halbierenden", "D: angle from the line to the bisector"},
+    {"150", "Diese Neigung übernehmen", "Use this lean"},
+    {"151", "Macht die Uhr der Seite Stundenlinien zur inklinierenden Uhr mit der Inklination 90 + mittlere "
+            "Neigung (nach Rückfrage)",
+     "Makes the dial of the page Angles of Hour-Lines an inclining dial with the inclination 90 + the mean lean "
+     "(after asking)"},
+    {"152", "Die Uhr der Seite Stundenlinien wird eine inklinierende Uhr mit der Inklination %1 Grad "
+            "(90 + gemessene Neigung %2 Grad).\n\rÜbernehmen?",
+     "The dial of the page Angles of Hour-Lines becomes an inclining dial with the inclination %1 deg "
+     "(90 + the measured lean of %2 deg).\n\rGo ahead?"},
+    {"153", "Übernehmen", "Use it"},
+    {"154", "Abbrechen", "Cancel"},
+    {"155", "Die Wandabweichung %1 Grad beruht auf %2 von %3 Messungen. Erst ab drei Messungen fällt ein "
+            "falsch abgelesener Schatten oder eine falsche Uhr als Ausreißer auf.\n\rTrotzdem übernehmen?",
+     "The declination of %1 deg rests on %2 of %3 readings. Only from three readings on does a misread shadow "
+     "or a wrong clock show as an outlier.\n\rUse it all the same?"},
+    {"156", "Übernehmen", "Use it"},
+    {"157", "%1 von %2 Messungen sind nicht verwendet. %3", "%1 of %2 readings are left out. %3"},
+    {"158", "%1 von %2 Messungen sind nicht verwendet: bitte die Zeitzone der Uhr oder ihren Abstand zu UTC "
+            "(Sommerzeit?) und die Daten (JJJJ-MM-TT) prüfen.",
+     "%1 of %2 readings are left out: please check the clock's time zone or its offset from UTC (summer time?) "
+     "and the dates (YYYY-MM-DD)."},
 };

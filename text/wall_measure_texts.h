@@ -48,6 +48,9 @@ enum WallMeasureTextRow {
     MeasPrintSiteZone, MeasPrintClock, MeasPrintTime1, MeasPrintX1, MeasPrintY1, MeasPrintTime2, MeasPrintX2,
     MeasPrintY2, MeasPrintCorrection, MeasPrintEqualConventions,
     MeasSketchCircle, MeasSketchMorning, MeasSketchAfternoon, MeasSketchBisector, MeasSketchEqualRule,
+    // Handing the results on, and the note on readings that do not agree.
+    MeasApplyLeanCaption, MeasTipApplyLean, MeasAskLean, MeasAskLeanYes, MeasAskNo, MeasAskFewReadings,
+    MeasAskFewYes, MeasMostLeftOut, MeasMostLeftOutNoHint,
     WallMeasureTextCount
 };
 

@@ -7,6 +7,7 @@
 #include "text/photo_texts.h"
 #include "text/precision_texts.h"
 #include "text/input_texts.h"
+#include "text/input_table_texts.h"
 #include "text/value_texts.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,7 @@ const Table Tables[] = {
     {"InputTexts", InputTexts, InputTextCount, [](int row) { return TextOf(InputTexts, row); }},
     {"ValueTexts", ValueTexts, ValueTextCount, [](int row) { return TextOf(ValueTexts, row); }},
     {"PhotoTexts", PhotoTexts, PhotoTextCount, [](int row) { return TextOf(PhotoTexts, row); }},
+    {"InputTableTexts", InputTableTexts, InputTableTextCount, [](int row) { return TextOf(InputTableTexts, row); }},
 };
 
 // Every caption number in use: German at Tag, English at Tag + 2000.
