@@ -85,7 +85,11 @@ const std::vector<std::string> ShadowMethodChoices = {"board", "rod", "firstOrLa
 const PartSchema WallMeasurementSchema = {
     "wallMeasurement",
     {
+        // The clock: an IANA zone's id, or the fixed offset's number.
         {"utcOffset", ValueKind::Text},
+        // The place of a measurement with readings; without, the dial's.
+        {"latitude", ValueKind::Number},
+        {"longitude", ValueKind::Number},
         {"method", ValueKind::Choice, ShadowMethodChoices},
         {"rodLength", ValueKind::Text},
         // Equal shadows: value1, value2 and time are the first mark's x, y

@@ -1,5 +1,6 @@
 #include "documents/session_document.h"
 
+#include "clock/measurement_clock.h"
 #include "core/number_text.h"
 #include "documents/dial_parts.h"
 #include "session/dial_session.h"
@@ -22,7 +23,7 @@ namespace {
 // The time interval's choices, in the order of the hour-line page's list.
 constexpr int IntervalMinutes[] = {60, 30, 15, 10};
 // The keys of a wall reading, in the order of WallReadingTexts.
-const char* const ReadingKeys[] = {"date", "time", "value1", "value2"};
+const char* const ReadingKeys[ReadTextCount] = {"date", "time", "value1", "value2", "time2", "value3", "value4"};
 
 std::string DocumentText(int row) { return TextOf(DocumentTexts, row); }
 
@@ -91,10 +92,11 @@ public:
         if (document.Parts.contains("manyLines"))
             ManyLines(part("manyLines"));
         // The measurement is made at the dial's place, and its clock is the
-        // winter clock of the dial's zone unless the document sets one.
+        // winter clock of the dial's zone, unless the document sets them.
         inputs_.Wall.Latitude = inputs_.DialData.Latitude;
         inputs_.Wall.Longitude = inputs_.DialData.Longitude;
         inputs_.Wall.UtcOffset = StartUtcOffset(inputs_.DialData.ZoneMeridian);
+        inputs_.Wall.ClockZone.clear();
         if (document.Parts.contains("wallMeasurement"))
             Wall(part("wallMeasurement"));
         if (document.Parts.contains("photo"))
@@ -287,7 +289,19 @@ private:
         WallMeasurementInputs& wall = inputs_.Wall;
         Choice(values, "method", FieldName(TextOf(WallMeasureTexts, MeasMethodCaption)), ShadowMethodChoices,
                wall.Method);
-        Numbers("wallMeasurement", values);
+        for (const NumberInputRow* row : KeptRows("wallMeasurement")) {
+            if (!values.contains(Key(row->Key)))
+                continue;
+            const QJsonValue value = values.value(Key(row->Key));
+            // The clock's text names its zone, or holds the fixed offset.
+            const MeasurementClock clock = row->Id == NumberInput::MeasUtcOffset
+                                               ? ClockFromSetting(value.toString().toStdString())
+                                               : MeasurementClock{};
+            if (!clock.Zone.empty())
+                wall.ClockZone = clock.Zone;
+            else
+                Number(*row, value);
+        }
         if (!values.contains("readings"))
             return;
         wall.Readings.clear();
@@ -417,6 +431,13 @@ QJsonObject WallPart(const SessionInputs& inputs)
     }
     QJsonObject values;
     WriteNumbers(values, inputs, "wallMeasurement");
+    if (!wall.ClockZone.empty())
+        values.insert("utcOffset", QString::fromStdString(SettingOfClock({wall.ClockZone, 0})));
+    // Without readings the place follows the dial's.
+    if (rows.isEmpty()) {
+        values.remove("latitude");
+        values.remove("longitude");
+    }
     values.insert("method", ChoiceValue(ShadowMethodChoices, wall.Method));
     values.insert("readings", rows);
     return values;

@@ -267,6 +267,13 @@ void DialSession::SetPhotoPoints(const std::vector<PhotoPointRow>& points)
     Tell({InputGroup::Photo, std::nullopt, changed});
 }
 
+void DialSession::SetWallClockZone(const std::string& zone)
+{
+    const bool changed = inputs_.Wall.ClockZone != zone;
+    inputs_.Wall.ClockZone = zone;
+    Tell({InputGroup::WallMeasurement, std::nullopt, changed});
+}
+
 const HourLineResult& DialSession::CalculateHourLines()
 {
     HourLineResult result;

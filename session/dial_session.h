@@ -108,6 +108,8 @@ public:
     // --- The wall measurement ---
     void SetWallMethod(ShadowMethod method);
     void SetWallReadings(const std::vector<WallReadingTexts>& readings);
+    // The clock's time zone; empty for the fixed offset.
+    void SetWallClockZone(const std::string& zone);
 
     // --- The photo ---
     void SetPhotoPath(const std::string& path);

@@ -126,11 +126,11 @@ std::vector<NumberInputRow> MakeRows()
          IDH_DRAWING, [](const I& i) { return static_cast<double>(i.Drawing.Calendar.Year); },
          [](I& i, double v) { i.Drawing.Calendar.Year = static_cast<int>(v); }},
 
-        {N::MeasLatitude, "MeasLat", "", "", Row(WallMeasureTexts, MeasLatCaption), Within(0, 90, false), "", 0,
-         ExactDecimals, d.Latitude, IDH_WALL_MEASURE, [](const I& i) { return i.Wall.Latitude; },
+        {N::MeasLatitude, "MeasLat", "wallMeasurement", "latitude", Row(WallMeasureTexts, MeasLatCaption),
+         Within(0, 90, false), "", 0, ExactDecimals, d.Latitude, IDH_WALL_MEASURE, [](const I& i) { return i.Wall.Latitude; },
          [](I& i, double v) { i.Wall.Latitude = v; }},
-        {N::MeasLongitude, "MeasLong", "", "", Row(WallMeasureTexts, MeasLongCaption), Between(-180, 180), "", 0,
-         ExactDecimals, d.Longitude, IDH_WALL_MEASURE, [](const I& i) { return i.Wall.Longitude; },
+        {N::MeasLongitude, "MeasLong", "wallMeasurement", "longitude", Row(WallMeasureTexts, MeasLongCaption),
+         Between(-180, 180), "", 0, ExactDecimals, d.Longitude, IDH_WALL_MEASURE, [](const I& i) { return i.Wall.Longitude; },
          [](I& i, double v) { i.Wall.Longitude = v; }},
         {N::MeasUtcOffset, "MeasUtcOffset", "wallMeasurement", "utcOffset", Row(WallMeasureTexts, MeasUtcOffsetCaption),
          [] {

@@ -31,13 +31,22 @@ struct ManyLineRow {
     bool Use = true;
 };
 
-// A reading of the wall measurement as typed: date, time, value 1, value 2.
-using WallReadingTexts = std::array<std::string, 4>;
+// A reading of the wall measurement as typed, in the order of WallReadingText.
+// Equal shadows: the time and values 1, 2 are the first mark's clock time,
+// x and y, time 2 and values 3, 4 the second's; the other methods read the
+// date, the time and values 1 and 2 only.
+enum WallReadingText { ReadDate, ReadTime, ReadValue1, ReadValue2, ReadTime2, ReadValue3, ReadValue4, ReadTextCount };
+using WallReadingTexts = std::array<std::string, ReadTextCount>;
 
 struct WallMeasurementInputs {
-    double Latitude = 0;   // the place, as the hour-line page holds it when the window opens
+    // The place: the hour-line page's while the measurement has no readings,
+    // then the measurement's own, which a document keeps with the readings.
+    double Latitude = 0;
     double Longitude = 0;
-    double UtcOffset = 0;  // hours the clock that was read is ahead of UTC
+    double UtcOffset = 0;  // hours the clock that was read is ahead of UTC, without a zone
+    // The IANA time zone of the clock that was read ("Europe/Berlin"), whose
+    // offset follows its summer time; empty for the fixed UtcOffset.
+    std::string ClockZone;
     ShadowMethod Method = ShadowMethod::Board;
     std::optional<double> RodLength;  // mm; empty until typed
     std::vector<WallReadingTexts> Readings;

@@ -6,15 +6,15 @@
 
 #include "text/texts.h"
 
-inline constexpr int DocumentTextCount = 41;
-extern const LangText DocumentTexts[DocumentTextCount];
-
 enum DocumentTextRow {
     DocNew, DocOpen, DocSave, DocSaveAs, DocSaveCsv, DocFilter, DocAllFiles, DocUntitled,
     DocAskSave, DocButtonSave, DocButtonDiscard, DocButtonCancel,
     DocCannotRead, DocEmpty, DocTooLarge, DocNotJson, DocNotDial, DocNoVersion, DocNewer, DocNotGroup,
     DocWrongValue, DocKindNumber, DocKindWholeNumber, DocKindFlag, DocKindText, DocKindList, DocNothingChanged,
     DocValueNotAllowed, DocFieldDialType, DocFieldFirstHour, DocFieldLastHour, DocFieldInterval,
-    DocFieldFootX, DocFieldFootY, DocCsvTip, DocRecentTip, DocCannotWrite, DocTooManyRows, DocFieldManyLines,
-    DocFieldWallReadings, DocNoValue
+    DocCsvTip, DocRecentTip, DocCannotWrite, DocTooManyRows, DocFieldManyLines,
+    DocFieldWallReadings, DocNoValue,
+    DocumentTextCount
 };
+
+extern const LangText DocumentTexts[DocumentTextCount];

@@ -46,7 +46,6 @@ enum PhotoTextRow {
     PhotoMsgKind,               // %1 what was typed
     PhotoAskReplace,            // %1 the lines in the table, %2 the lines from the photo
     PhotoAskYes, PhotoAskNo,
-    PhotoApplied,               // %1 the lines written
     // Tooltips.
     PhotoTipButton, PhotoTipOpen, PhotoTipWidth, PhotoTipHeight, PhotoTipKind, PhotoTipHour, PhotoTipPoints,
     PhotoTipDelete, PhotoTipWhole, PhotoTipView, PhotoTipCalculate, PhotoTipResult, PhotoTipOverlay,

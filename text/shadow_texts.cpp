@@ -87,10 +87,7 @@ const LangText ShadowTexts[ShadowTextCount] = {
     {"80", "Die Sonne erreicht diese Fläche im ganzen Jahr nicht.", "The sun never reaches this face during the year."},
     {"81", "Uhr", "Clock"},
     {"82", "Tag des Jahres", "Day of the year"},
-    {"83", "Sommersonnwende", "June solstice"},
-    {"84", "Tagundnachtgleiche", "Equinox"},
-    {"85", "Wintersonnwende", "December solstice"},
-    {"86", "Jan Feb Mär Apr Mai Jun Jul Aug Sep Okt Nov Dez", "Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"},
+    {"83", "Jan Feb Mär Apr Mai Jun Jul Aug Sep Okt Nov Dez", "Jan Feb Mar Apr May Jun Jul Aug Sep Oct Nov Dec"},
 };
 
 std::string ShortMonthName(int month, Language language)

@@ -29,7 +29,6 @@ enum ShadowTextRow {
     ShChartTitle, ShChartPrint, ShChartPdf, ShChartSvg, ShChartSheetTitle, ShChartPlace, ShChartTimeApparent,
     ShChartTimeMean, ShChartTimeZone, ShChartKeySun, ShChartKeyNodus, ShChartKeyHourLines, ShChartKeyDateLines,
     ShChartNoSun, ShChartHoursAxis, ShChartDaysAxis,
-    ShChartJune, ShChartEquinox, ShChartDecember,
     ShMonthAbbreviations,
     ShadowTextCount
 };

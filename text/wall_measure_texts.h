@@ -22,7 +22,7 @@ enum WallMeasureTextRow {
     MeasNoteRodLength, MeasNoteLightEvent, MeasNoteSunBelow, MeasNoteOutOfReach, MeasNoteBehindWall,
     MeasNoteOutlier,
     // Messages on bad input.
-    MeasMsgLatitude, MeasMsgLongitude, MeasMsgUtcOffset, MeasMsgRodLength, MeasMsgReading, MeasMsgDate,
+    MeasMsgReading, MeasMsgDate,
     MeasMsgTime, MeasMsgValue, MeasMsgBoardAngle, MeasMsgLightEvent, MeasMsgSunBelow, MeasMsgOutOfReach,
     MeasMsgBehindWall, MeasMsgMarked,
     // Tooltips.
@@ -48,6 +48,9 @@ enum WallMeasureTextRow {
     MeasPrintSiteZone, MeasPrintClock, MeasPrintTime1, MeasPrintX1, MeasPrintY1, MeasPrintTime2, MeasPrintX2,
     MeasPrintY2, MeasPrintCorrection, MeasPrintEqualConventions,
     MeasSketchCircle, MeasSketchMorning, MeasSketchAfternoon, MeasSketchBisector, MeasSketchEqualRule,
+    // Handing the results on, and the note on readings that do not agree.
+    MeasApplyLeanCaption, MeasTipApplyLean, MeasAskLean, MeasAskLeanYes, MeasAskNo, MeasAskFewReadings,
+    MeasAskFewYes, MeasMostLeftOut, MeasMostLeftOutNoHint,
     WallMeasureTextCount
 };
 

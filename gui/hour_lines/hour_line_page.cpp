@@ -506,18 +506,27 @@ void HourLinePage::BitBtnDrawClick()
 WallMeasureWindow& HourLinePage::MeasureWindowMade()
 {
     if (!MeasureWindow) {
-        // The measured declination is typed into EdDekl and checked as if by hand.
-        MeasureWindow = new WallMeasureWindow(services_, [this](const QString& text) {
+        // The measured declination is typed into EdDekl and checked as if by
+        // hand; the measured inclination into EdInkl, of an inclining dial.
+        const auto typeDeclination = [this](const QString& text) {
             EdDekl->setText(text);
             EdExit4(EdDekl);
-        }, this);
+        };
+        const auto typeInclination = [this](const QString& text) {
+            Rg4->SetItemIndex(DialTypeIndex(DialType::Inclining));
+            Rg4Click();
+            EdInkl->setText(text);
+            EdExit4(EdInkl);
+        };
+        MeasureWindow = new WallMeasureWindow(services_, typeDeclination, typeInclination, this);
     }
     return *MeasureWindow;
 }
 
 void HourLinePage::BitBtnMeasureClick()
 {
-    // The place may have changed on the page while the window was hidden.
+    // The place may have changed on the page while the window was hidden;
+    // a measurement with readings keeps its own.
     if (!MeasureWindowMade().isVisible())
         MeasureWindow->TakePlaceFromPage();
     MeasureWindow->show();

@@ -318,7 +318,8 @@ void Sketch::EqualShadows()
     Text(foot + QPointF(10, 16), Tr(MeasSketchPin), Ink, 12);
 
     Text({14, 290}, Tr(MeasSketchEqualRule), Navy, 12, true);
-    Viewer({330, 258});
+    // Clear of the rule, which is long in German.
+    Viewer({330, 246});
 }
 
 } // namespace

@@ -1,12 +1,14 @@
 #include "gui/reconstruction/many_lines_page.h"
 
 #include "core/number_text.h"
+#include "documents/dial_parts.h"
 #include "gui/photo/photo_window.h"
 #include "gui/printing/qt_print_canvas.h"
 #include "gui/reconstruction/field_checks.h"
 #include "gui/reconstruction/lines_plot.h"
 #include "gui/reconstruction/page_frame.h"
 #include "gui/shared/controls.h"
+#include "gui/shared/input_table.h"
 #include "gui/shared/messages.h"
 #include "gui/shared/number_fields.h"
 #include "gui/shared/number_entry.h"
@@ -14,29 +16,32 @@
 #include "printing/many_lines_report.h"
 #include "session/number_inputs.h"
 #include "session/result_texts.h"
+#include "text/input_table_texts.h"
 #include "text/many_lines_texts.h"
 #include "text/photo_texts.h"
 #include "text/texts.h"
 #include "text/value_texts.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <cctype>
 #include <cmath>
 
 namespace {
 
-enum Column { TimeColumn, AngleColumn, UseColumn, DegreesColumn, MinutesColumn, NoteColumn, ColumnCount };
+constexpr int ColumnCount = ManyLineColumnCount;
 const int ColumnWidths[ColumnCount] = {82, 92, 56, 96, 84, 100};
+// The notes under the results have room for this many lines, so that
+// nothing above them moves when they come and go.
+constexpr int NoteLines = 7;
 
 QString Tr(int row)
 {
@@ -45,16 +50,39 @@ QString Tr(int row)
 
 std::string CellText(double value)
 {
-    return FormatFixed(8, 4, value);
+    return FormatFixed(0, 4, value);
 }
 
-QLineEdit* MakeCell(QWidget* parent, const QString& name)
+// A row's value of a time or angle column.
+std::optional<double>& ValueOf(ManyLineRow& line, int column)
 {
-    auto* cell = new QLineEdit(parent);
-    cell->setObjectName(name);
-    cell->setAlignment(Qt::AlignRight);
-    cell->setFrame(false);
-    return cell;
+    return column == LsqTimeColumn ? line.Time : line.Angle;
+}
+
+// What a field's message says of a refused value, without what stays.
+std::string BriefRefusal(const std::string& message)
+{
+    const std::string shown = DisplayLineBreaks(message);
+    const auto first = shown.find('\n');
+    if (first == std::string::npos)
+        return shown;
+    const auto second = shown.find('\n', first + 1);
+    const std::string allowed = shown.substr(first + 1, second == std::string::npos ? second : second - first - 1);
+    return shown.substr(0, first) + " " + allowed;
+}
+
+// "1", "yes", "x" ticks the use of a pasted line, "0", "no" unticks it.
+std::optional<bool> PastedUse(std::string text)
+{
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (const char* yes : {"1", "x", "yes", "ja", "true", "wahr"})
+        if (text == yes)
+            return true;
+    for (const char* no : {"0", "no", "nein", "false", "falsch"})
+        if (text == no)
+            return false;
+    return std::nullopt;
 }
 
 // What the fitted dial changes on the hour-line page, a line each, in the
@@ -122,35 +150,42 @@ void ManyLinesPage::Heard(const SessionChange& change)
 
 void ManyLinesPage::ShowLines()
 {
-    const std::vector<ManyLineRow>& lines = session_.Inputs().ManyLines;
-    // The table deletes the rows' cells with the rows.
-    LsqLines->setRowCount(0);
-    rows_.clear();
-    for (std::size_t row = 0; row <= lines.size(); ++row)
-        AddRow();
-    for (std::size_t row = 0; row < lines.size(); ++row) {
-        const ManyLineRow& line = lines[row];
-        const Row& r = rows_[row];
-        r.time->setText(line.Time ? Text(CellText(*line.Time)) : QString());
-        r.angle->setText(line.Angle ? Text(CellText(*line.Angle)) : QString());
-        const QSignalBlocker quiet(r.use);
-        r.use->setChecked(line.Use);
+    const std::size_t lines = session_.Inputs().ManyLines.size();
+    {
+        const QSignalBlocker quiet(LsqLines);
+        LsqLines->setRowCount(0);
     }
+    for (std::size_t row = 0; row <= lines; ++row)
+        AddRow();
     LsqWithCorrection->blockSignals(true);
     LsqWithCorrection->setChecked(session_.Inputs().ManyLinesWithCorrection);
     LsqWithCorrection->blockSignals(false);
 }
 
-std::optional<double> ManyLinesPage::TimeOf(int row) const
+int ManyLinesPage::RowCount() const
+{
+    return LsqLines->rowCount();
+}
+
+ManyLineRow ManyLinesPage::LineOf(int row) const
 {
     const std::vector<ManyLineRow>& lines = session_.Inputs().ManyLines;
-    return row >= 0 && row < static_cast<int>(lines.size()) ? lines[row].Time : std::nullopt;
+    return row >= 0 && row < static_cast<int>(lines.size()) ? lines[row] : ManyLineRow{};
+}
+
+std::optional<double> ManyLinesPage::TimeOf(int row) const
+{
+    return LineOf(row).Time;
 }
 
 std::optional<double> ManyLinesPage::AngleOf(int row) const
 {
-    const std::vector<ManyLineRow>& lines = session_.Inputs().ManyLines;
-    return row >= 0 && row < static_cast<int>(lines.size()) ? lines[row].Angle : std::nullopt;
+    return LineOf(row).Angle;
+}
+
+bool ManyLinesPage::UseOf(int row) const
+{
+    return LineOf(row).Use;
 }
 
 const std::optional<ManyLinesOutcome>& ManyLinesPage::Outcome() const
@@ -182,15 +217,15 @@ void ManyLinesPage::BuildControls()
     for (QWidget* label : std::initializer_list<QWidget*>{LsqTimesHint, LsqAnglesHint, LsqAnglesSign})
         p.column->addWidget(label);
 
-    LsqLines = Named(new QTableWidget(0, ColumnCount, w), "LsqLines");
+    LsqLines = Named(new InputTable(0, ColumnCount, w), "LsqLines");
+    LsqLines->SetInputColumns({LsqTimeColumn, LsqAngleColumn, LsqUseColumn});
+    LsqLines->SetPaste([this](const std::vector<TextRow>& rows, int row, int column) {
+        Guarded([&] { Paste(rows, row, column); });
+    });
     LsqLines->verticalHeader()->setDefaultSectionSize(24);
     LsqLines->verticalHeader()->setMinimumWidth(26);
     LsqLines->horizontalHeader()->setSectionsClickable(false);
     LsqLines->horizontalHeader()->setHighlightSections(false);
-    LsqLines->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    LsqLines->setSelectionMode(QAbstractItemView::NoSelection);
-    LsqLines->setFocusPolicy(Qt::NoFocus);
-    LsqLines->setTabKeyNavigation(false);
     int tableWidth = 30;
     for (int column = 0; column < ColumnCount; ++column) {
         LsqLines->setColumnWidth(column, ColumnWidths[column]);
@@ -226,12 +261,21 @@ void ManyLinesPage::BuildControls()
     LsqResults = ResultPanel(w, "LsqResults", {{LsqDeclinationLabel, LsqDeclination}, {LsqLatitudeLabel, LsqLatitude},
                                                {LsqCorrectionLabel, LsqCorrection}, {LsqRmsLabel, LsqRms}});
     p.column->addWidget(LsqResults);
-    LsqNote = MakeLabel(w, "LsqNote", 0);
-    LsqMirror = MakeLabel(w, "LsqMirror", 0);
+    // The notes have a room of their own, so that nothing above them moves
+    // when they come and go.
+    auto* notes = Named(new QWidget(w), "LsqNotes");
+    auto* notesColumn = new QVBoxLayout(notes);
+    notesColumn->setContentsMargins(0, 0, 0, 0);
+    LsqNote = MakeLabel(notes, "LsqNote", 0);
+    LsqMirror = MakeLabel(notes, "LsqMirror", 0);
     for (QLabel* label : {LsqNote, LsqMirror}) {
         label->setWordWrap(true);
-        p.column->addWidget(label);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        notesColumn->addWidget(label);
     }
+    notesColumn->addStretch();
+    notes->setFixedHeight(LsqNote->fontMetrics().lineSpacing() * NoteLines + 6);
+    p.column->addWidget(notes);
 
     LsqPlot = new LinesPlot(w);
     LsqPlotCaption = MakeLabel(w, "LsqPlotCaption", 0);
@@ -240,9 +284,12 @@ void ManyLinesPage::BuildControls()
     p.picture->addWidget(LsqPlot, 1);
     p.picture->addWidget(LsqPlotCaption);
 
+    setTabOrder(LsqLines, LsqWithCorrection);
     setTabOrder(LsqWithCorrection, LsqCalculate);
     setTabOrder(LsqCalculate, LsqApply);
     setTabOrder(LsqApply, LsqPhoto);
+    connect(LsqLines, &QTableWidget::itemChanged, this,
+            [this](QTableWidgetItem* cell) { Guarded([this, cell] { CellEdited(cell); }); });
 
     connect(LsqCalculate, &QPushButton::clicked, this, [this] { Guarded([this] { LsqCalculateClick(); }); });
     connect(LsqApply, &QPushButton::clicked, this, [this] { Guarded([this] { LsqApplyClick(); }); });
@@ -259,116 +306,136 @@ void ManyLinesPage::BuildControls()
 void ManyLinesPage::AddRow()
 {
     const int row = RowCount();
+    const QSignalBlocker quiet(LsqLines);
     LsqLines->insertRow(row);
-    const QString number = QString::number(row + 1);
-    Row cells{MakeCell(LsqLines, "LsqTime" + number), MakeCell(LsqLines, "LsqAngle" + number), nullptr};
-    auto* useHolder = new QWidget(LsqLines);
-    auto* useLayout = new QHBoxLayout(useHolder);
-    useLayout->setContentsMargins(0, 0, 0, 0);
-    cells.use = Named(new QCheckBox(useHolder), qPrintable("LsqUse" + number));
-    cells.use->setChecked(true);
-    useLayout->addWidget(cells.use, 0, Qt::AlignCenter);
-    LsqLines->setCellWidget(row, TimeColumn, cells.time);
-    LsqLines->setCellWidget(row, AngleColumn, cells.angle);
-    LsqLines->setCellWidget(row, UseColumn, useHolder);
-    for (int column = DegreesColumn; column < ColumnCount; ++column) {
+    for (int column = 0; column < ColumnCount; ++column) {
         auto* item = new QTableWidgetItem;
-        item->setTextAlignment(column == NoteColumn ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+        const bool input = column == LsqTimeColumn || column == LsqAngleColumn;
+        item->setTextAlignment(column == LsqNoteColumn ? Qt::AlignLeft | Qt::AlignVCenter
+                                                       : Qt::AlignRight | Qt::AlignVCenter);
+        if (column == LsqUseColumn)
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        else if (!input)
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
         LsqLines->setItem(row, column, item);
     }
-
-    // The tab chain runs through the rows in order, then on to the check box.
-    QWidget* before = rows_.empty() ? static_cast<QWidget*>(LsqAnglesSign) : rows_.back().use;
-    if (!rows_.empty())
-        setTabOrder(before, cells.time);
-    setTabOrder(cells.time, cells.angle);
-    setTabOrder(cells.angle, cells.use);
-    setTabOrder(cells.use, LsqWithCorrection);
-
-    rows_.push_back(cells);
-    for (QLineEdit* cell : {cells.time, cells.angle}) {
-        services_.Fields.Add(cell, [this](QLineEdit* field) { CellExit(field); });
-        cell->installEventFilter(this);
-        connect(cell, &QLineEdit::textEdited, this, [this, row] { AddRowWhenLastTyped(row); });
-    }
-    connect(cells.use, &QCheckBox::toggled, this, [this, row](bool use) {
-        Guarded([this, row, use] {
-            ManyLineRow line = row < static_cast<int>(session_.Inputs().ManyLines.size())
-                                   ? session_.Inputs().ManyLines[row]
-                                   : ManyLineRow{};
-            line.Use = use;
-            StoreRow(row, line);
-        });
-    });
+    for (int column : {LsqTimeColumn, LsqAngleColumn, LsqUseColumn})
+        ShowCell(row, column);
     LabelRow(row);
 }
 
-void ManyLinesPage::AddRowWhenLastTyped(int row)
+void ManyLinesPage::ShowCell(int row, int column)
 {
-    if (row == RowCount() - 1 && (!rows_[row].time->text().isEmpty() || !rows_[row].angle->text().isEmpty()))
+    const ManyLineRow line = LineOf(row);
+    QTableWidgetItem* item = LsqLines->item(row, column);
+    const QSignalBlocker quiet(LsqLines);
+    if (column == LsqUseColumn) {
+        item->setCheckState(line.Use ? Qt::Checked : Qt::Unchecked);
+        return;
+    }
+    const std::optional<double> value = column == LsqTimeColumn ? line.Time : line.Angle;
+    item->setText(value ? Text(CellText(*value)) : QString());
+}
+
+void ManyLinesPage::AddRowWhenLastTyped()
+{
+    const int last = RowCount() - 1;
+    if (last >= 0 && static_cast<int>(session_.Inputs().ManyLines.size()) > last)
         AddRow();
 }
 
-bool ManyLinesPage::eventFilter(QObject* watched, QEvent* event)
+bool ManyLinesPage::ReadCell(int column, const std::string& typed, ManyLineRow& line, std::string& why) const
 {
-    // A cell that takes the focus is scrolled into view.
-    if (event->type() == QEvent::FocusIn) {
-        for (int row = 0; row < RowCount(); ++row)
-            if (watched == rows_[row].time || watched == rows_[row].angle)
-                LsqLines->scrollTo(LsqLines->model()->index(row, TimeColumn));
-    }
-    return QWidget::eventFilter(watched, event);
-}
-
-int ManyLinesPage::RowOfCell(const QObject* cell) const
-{
-    for (int row = 0; row < RowCount(); ++row)
-        if (rows_[row].time == cell || rows_[row].angle == cell)
-            return row;
-    return -1;
-}
-
-void ManyLinesPage::CellExit(QLineEdit* cell)
-{
-    const int row = RowOfCell(cell);
-    if (row < 0)
-        return;
-    const bool isTime = cell == rows_[row].time;
-    const NumberInput input = isTime ? NumberInput::ManyLineTime : NumberInput::ManyLineAngle;
-    ManyLineRow line;
-    if (row < static_cast<int>(session_.Inputs().ManyLines.size()))
-        line = session_.Inputs().ManyLines[row];
-    else
-        line.Use = rows_[row].use->isChecked();
-    std::optional<double>& stored = isTime ? line.Time : line.Angle;
-    const std::optional<double> before = stored;
-
-    const std::string typed = cell->text().toStdString();
+    const NumberInput input = column == LsqTimeColumn ? NumberInput::ManyLineTime : NumberInput::ManyLineAngle;
+    std::optional<double>& stored = ValueOf(line, column);
     const NumberRange range = RowOf(input).Range;
     const NumberCheck check = CheckTypedNumber(typed, range);
     if (check.Verdict == NumberVerdict::Empty) {
         // An emptied cell takes its line out of the fit; it is no 0.
         stored.reset();
-    } else if (check.Accepted()) {
-        // A cell that still shows its value keeps it, with all its decimals.
-        if (!(stored && TextShowsValue(typed, *stored)))
-            stored = check.Value;
-    } else if (services_.MessagesEnabled) {
-        ShowMessage(RefusedInputMessage(input, typed, check, range, before), BoxCaption(BoxError), MsgIcon::Error);
-        services_.Fields.FocusEdit(cell);
+        return true;
     }
-    // A refused entry keeps the value the cell held.
-    cell->setText(stored ? Text(CellText(*stored)) : QString());
-    if (stored != before || row >= static_cast<int>(session_.Inputs().ManyLines.size()))
+    if (!check.Accepted()) {
+        why = RefusedInputMessage(input, typed, check, range, stored);
+        return false;
+    }
+    // A cell that still shows its value keeps it, with all its decimals.
+    if (!(stored && TextShowsValue(typed, *stored)))
+        stored = check.Value;
+    return true;
+}
+
+void ManyLinesPage::CellEdited(QTableWidgetItem* cell)
+{
+    if (!cell || storing_)
+        return;
+    const int row = cell->row(), column = cell->column();
+    ManyLineRow line = LineOf(row);
+    const ManyLineRow before = line;
+    if (column == LsqUseColumn) {
+        line.Use = cell->checkState() == Qt::Checked;
+    } else if (column == LsqTimeColumn || column == LsqAngleColumn) {
+        std::string why;
+        if (!ReadCell(column, cell->text().toStdString(), line, why) && services_.MessagesEnabled) {
+            ShowMessage(why, BoxCaption(BoxError), MsgIcon::Error);
+            LsqLines->StayAt(row, column);
+        }
+    } else {
+        return;
+    }
+    if (line.Time != before.Time || line.Angle != before.Angle || line.Use != before.Use)
         StoreRow(row, line);
+    // A refused entry shows the value the cell held.
+    ShowCell(row, column);
+    AddRowWhenLastTyped();
+}
+
+void ManyLinesPage::Paste(const std::vector<TextRow>& rows, int firstRow, int firstColumn)
+{
+    const std::vector<int> columns = LsqLines->InputColumnsFrom(firstColumn);
+    std::vector<std::pair<int, std::string>> refused;
+    int pasted = 0, cut = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const int row = firstRow + static_cast<int>(i);
+        if (row >= MaxDocumentRows) {
+            ++cut;
+            continue;
+        }
+        ++pasted;
+        ManyLineRow line = LineOf(row);
+        std::string why;
+        bool taken = true;
+        for (std::size_t k = 0; k < columns.size() && k < rows[i].size() && taken; ++k) {
+            const std::string& text = rows[i][k];
+            if (columns[k] != LsqUseColumn) {
+                taken = ReadCell(columns[k], text, line, why);
+            } else if (const std::optional<bool> use = PastedUse(text)) {
+                line.Use = *use;
+            } else if (!text.empty()) {
+                why = FillIn(TextOf(InputTableTexts, TablePasteNoTick), {Tr(ManyColumnUse).toStdString(), text});
+                taken = false;
+            }
+        }
+        if (!taken) {
+            refused.push_back({row + 1, BriefRefusal(why)});
+            continue;
+        }
+        while (RowCount() <= row)
+            AddRow();
+        StoreRow(row, line);
+        for (int column : {LsqTimeColumn, LsqAngleColumn, LsqUseColumn})
+            ShowCell(row, column);
+    }
+    AddRowWhenLastTyped();
+    const std::string message = PasteMessage(pasted, refused, false, cut, MaxDocumentRows);
+    if (!message.empty() && services_.MessagesEnabled)
+        ShowMessage(message, BoxCaption(BoxError), MsgIcon::Warning);
 }
 
 void ManyLinesPage::ReadInputs()
 {
-    for (int row = 0; row < RowCount(); ++row) {
-        CellExit(rows_[row].time);
-        CellExit(rows_[row].angle);
-    }
+    // What is typed into an open cell counts, as if it were left.
+    LsqLines->CommitOpenEditor();
 }
 
 void ManyLinesPage::ClearResults()
@@ -447,16 +514,17 @@ void ManyLinesPage::ShowFit()
 
 void ManyLinesPage::ShowResidual(int row, const LineResidual* residual)
 {
+    const QSignalBlocker quiet(LsqLines);
     const auto set = [&](int column, const QString& text) { LsqLines->item(row, column)->setText(text); };
     if (!residual) {
-        for (int column = DegreesColumn; column < ColumnCount; ++column)
+        for (int column = LsqDegreesColumn; column < ColumnCount; ++column)
             set(column, QString());
         return;
     }
-    set(DegreesColumn, Text(ResidualDegreesText(*residual)));
-    set(MinutesColumn, Text(ResidualMinutesText(*residual)));
-    set(NoteColumn, residual->DoesNotFit ? Tr(ManyDoesNotFit) : QString());
-    LsqLines->item(row, NoteColumn)->setForeground(QColor(0xd0, 0x10, 0x10));
+    set(LsqDegreesColumn, Text(ResidualDegreesText(*residual)));
+    set(LsqMinutesColumn, Text(ResidualMinutesText(*residual)));
+    set(LsqNoteColumn, residual->DoesNotFit ? Tr(ManyDoesNotFit) : QString());
+    LsqLines->item(row, LsqNoteColumn)->setForeground(QColor(0xd0, 0x10, 0x10));
 }
 
 void ManyLinesPage::LsqApplyClick()
@@ -520,6 +588,7 @@ void ManyLinesPage::Relabel()
     LsqPlot->SetEmptyText(Tr(ManyPlotEmpty));
 
     LsqLines->setAccessibleName(Tr(ManyLinesHeading).remove(':'));
+    LsqLines->setToolTip(Tr(ManyLinesHeading) + "\n" + Text(TextOf(InputTableTexts, TableTipKeys)));
     LsqWithCorrection->setToolTip(Tr(ManyTipWithCorrection));
     LsqCalculate->setToolTip(Tr(ManyTipCalculate));
     LsqApply->setToolTip(Tr(ManyTipApply));
@@ -533,14 +602,10 @@ void ManyLinesPage::Relabel()
 
 void ManyLinesPage::LabelRow(int row)
 {
-    const QString number = QString::number(row + 1);
-    const Row& r = rows_[row];
-    r.time->setToolTip(Tr(ManyTipTime));
-    r.angle->setToolTip(Tr(ManyTipAngle));
-    r.use->setToolTip(Tr(ManyTipUse));
-    r.time->setAccessibleName(Tr(ManyColumnTime) + " " + number);
-    r.angle->setAccessibleName(Tr(ManyColumnAngle) + " " + number);
-    r.use->setAccessibleName(Tr(ManyColumnUse) + " " + number);
+    const QSignalBlocker quiet(LsqLines);
+    LsqLines->item(row, LsqTimeColumn)->setToolTip(Tr(ManyTipTime));
+    LsqLines->item(row, LsqAngleColumn)->setToolTip(Tr(ManyTipAngle));
+    LsqLines->item(row, LsqUseColumn)->setToolTip(Tr(ManyTipUse));
 }
 
 void ManyLinesPage::PrintResult()

@@ -17,14 +17,20 @@
 #include "reconstruction/many_lines_fit.h"
 #include "session/dial_session.h"
 
+class InputTable;
 class LinesPlot;
 class PhotoWindow;
 class QCheckBox;
 class QFrame;
 class QLabel;
-class QLineEdit;
 class QPushButton;
-class QTableWidget;
+class QTableWidgetItem;
+
+// The columns of the table of lines: the user fills the first three.
+enum ManyLineColumn {
+    LsqTimeColumn, LsqAngleColumn, LsqUseColumn, LsqDegreesColumn, LsqMinutesColumn, LsqNoteColumn,
+    ManyLineColumnCount
+};
 
 // The dial LsqApply hands to the hour-line page.
 struct FittedDial {
@@ -55,7 +61,9 @@ public:
     int HelpContext() const override;
 
     // --- Handlers ---
-    void CellExit(QLineEdit* cell);
+    // A cell of the table was typed into, ticked or pasted into: a time or
+    // an angle goes through its check, with the full message when refused.
+    void CellEdited(QTableWidgetItem* cell);
     void LsqCalculateClick();
     void LsqApplyClick();
     // Opens the window of the dial from a photo, which writes its lines
@@ -64,14 +72,12 @@ public:
     // Asks before the fitted dial replaces what the hour-line page holds.
     bool MayReplaceDesign(const FittedDial& fitted) const;
 
-    // --- The table's cells, row 0 first ---
-    int RowCount() const { return static_cast<int>(rows_.size()); }
-    QLineEdit* TimeCell(int row) const { return rows_.at(row).time; }
-    QLineEdit* AngleCell(int row) const { return rows_.at(row).angle; }
-    QCheckBox* UseCell(int row) const { return rows_.at(row).use; }
+    // --- The table (LsqLines), row 0 first ---
+    int RowCount() const;
     // The value a cell holds after its checks; nothing while it is empty.
     std::optional<double> TimeOf(int row) const;
     std::optional<double> AngleOf(int row) const;
+    bool UseOf(int row) const;
     // The session's lines, with the empty row after them.
     void ShowLines();
 
@@ -81,20 +87,16 @@ public:
     // The lines of the last printout, as printed.
     TextList ReportLines;
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
-    struct Row {
-        QLineEdit* time;
-        QLineEdit* angle;
-        QCheckBox* use;
-    };
-
     void BuildControls();
     void AddRow();
-    void AddRowWhenLastTyped(int row);
-    int RowOfCell(const QObject* cell) const;
+    void AddRowWhenLastTyped();
+    void ShowCell(int row, int column);
+    ManyLineRow LineOf(int row) const;
+    // Reads a typed time or angle into the line; false when it is refused,
+    // with the field's message in `why`.
+    bool ReadCell(int column, const std::string& typed, ManyLineRow& line, std::string& why) const;
+    void Paste(const std::vector<std::vector<std::string>>& rows, int row, int column);
     void StoreRow(int row, const ManyLineRow& line);
     void ShowFit();
     void ShowResidual(int row, const LineResidual* residual);
@@ -106,14 +108,13 @@ private:
     DialSession& session_;
     int listening_ = -1;
     bool storing_ = false;
-    std::vector<Row> rows_;
     std::function<void(const FittedDial&)> apply_;
     std::function<void()> resultGone_;
 
     QFrame* Pan5 = nullptr;
     QLabel *LsqTitle = nullptr, *LsqSubtitle = nullptr, *LsqTimesHint = nullptr, *LsqAnglesHint = nullptr,
            *LsqAnglesSign = nullptr;
-    QTableWidget* LsqLines = nullptr;
+    InputTable* LsqLines = nullptr;
     QCheckBox* LsqWithCorrection = nullptr;
     QPushButton *LsqCalculate = nullptr, *LsqApply = nullptr, *LsqPhoto = nullptr;
     PhotoWindow* PhotoWin = nullptr;

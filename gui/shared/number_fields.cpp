@@ -1,6 +1,7 @@
 #include "gui/shared/number_fields.h"
 
 #include "core/number_text.h"
+#include "gui/shared/input_table.h"
 #include "gui/shared/messages.h"
 #include "session/number_reader.h"
 
@@ -75,6 +76,12 @@ void NumberFields::FocusEdit(QLineEdit* edit)
 
 void NumberFields::CheckEditedFocus()
 {
+    // A table's open cell counts as typed, too.
+    for (QWidget* up = QApplication::focusWidget(); up; up = up->parentWidget())
+        if (auto* table = dynamic_cast<InputTable*>(up)) {
+            table->CommitOpenEditor();
+            return;
+        }
     auto* edit = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     const auto check = edit ? checks_.find(edit) : checks_.end();
     if (check != checks_.end() && edit->isModified())

@@ -56,7 +56,9 @@ SessionInputs EveryInputChanged()
     in.ManyLines = {{7.5, -40.125, true}, {std::nullopt, 33.0, false}, {16.0, std::nullopt, true}};
     in.ManyLinesWithCorrection = false;
     in.Wall.Method = ShadowMethod::Rod;
-    in.Wall.Readings = {{"2026-06-21", "10:15", "12,5", "-3"}, {"", "11:00", "", ""}};
+    in.Wall.Readings = {{"2026-06-21", "10:15", "12,5", "-3"},
+                        {"", "11:00", "", ""},
+                        {"2026-03-20", "", "-80", "-42.5", "15:10", "70", "-55"}};
     in.Photo.Path = "/home/a/Bilder/Sonnenuhr Kirche \xC3\xA4.jpg";
     in.Photo.Points = {{PhotoPointKind::Corner, std::nullopt, 10.5, 20.25},
                        {PhotoPointKind::S, 9.0, 1999.9, 0.0},
@@ -93,6 +95,7 @@ void ExpectSameInputs(const SessionInputs& a, const SessionInputs& b)
     }
     EXPECT_EQ(a.ManyLinesWithCorrection, b.ManyLinesWithCorrection);
     EXPECT_EQ(a.Wall.Method, b.Wall.Method);
+    EXPECT_EQ(a.Wall.ClockZone, b.Wall.ClockZone);
     EXPECT_EQ(a.Wall.Readings, b.Wall.Readings);
     EXPECT_EQ(a.Photo.Path, b.Photo.Path);
     ASSERT_EQ(a.Photo.Points.size(), b.Photo.Points.size());
@@ -141,6 +144,7 @@ TEST(SessionDocument, AMissingPartKeepsItsStartValues)
     EXPECT_EQ(applied.Inputs.DialData.Latitude, 12.5);
     SessionInputs expected = StartInputs();
     expected.DialData.Latitude = 12.5;
+    expected.Wall.Latitude = 12.5;  // a measurement without readings is made at the dial's place
     ExpectSameInputs(applied.Inputs, expected);
 }
 
@@ -219,6 +223,67 @@ TEST(SessionDocument, ATableOfTooManyRowsIsCut)
     EXPECT_EQ(applied.Inputs.ManyLines.size(), static_cast<std::size_t>(MaxDocumentRows));
     ASSERT_EQ(applied.Messages.size(), 1u);
     EXPECT_NE(applied.Messages[0].find("big.dial"), std::string::npos);
+}
+
+// A measurement with readings keeps its place and its clock's zone, so that
+// opened elsewhere it measures its readings where they were made.
+TEST(SessionDocument, TheMeasurementKeepsItsPlaceAndZone)
+{
+    SessionInputs in = StartInputs();
+    in.Wall.Latitude = 59.91;
+    in.Wall.Longitude = -10.75;
+    in.Wall.ClockZone = "Europe/Oslo";
+    in.Wall.Readings = {{"2026-09-23", "10:00", "-30"}};
+    const DialDocument document = DocumentOf(in);
+    const QJsonObject wall = document.Parts.value("wallMeasurement").toObject();
+    EXPECT_EQ(wall.value("utcOffset").toString(), "Europe/Oslo");
+    EXPECT_EQ(wall.value("latitude").toDouble(), 59.91);
+
+    SessionInputs elsewhere = StartInputs();
+    elsewhere.DialData.Latitude = 40;
+    const AppliedDocument applied = ApplyDocument(document, elsewhere, "oslo.dial");
+    EXPECT_TRUE(applied.Messages.empty()) << applied.Messages.front();
+    EXPECT_EQ(applied.Inputs.Wall.Latitude, 59.91);
+    EXPECT_EQ(applied.Inputs.Wall.Longitude, -10.75);
+    EXPECT_EQ(applied.Inputs.Wall.ClockZone, "Europe/Oslo");
+    EXPECT_EQ(applied.Inputs.Wall.UtcOffset, 1) << "the winter clock of the dial's zone, for a switch to a fixed one";
+
+    // Without readings the place is the dial's, and not written.
+    in.Wall.Readings.clear();
+    const QJsonObject empty = DocumentOf(in).Parts.value("wallMeasurement").toObject();
+    EXPECT_FALSE(empty.contains("latitude"));
+    EXPECT_FALSE(empty.contains("longitude"));
+    EXPECT_EQ(ApplyDocument(DocumentOf(in), StartInputs(), "d").Inputs.Wall.Latitude, StartInputs().DialData.Latitude);
+}
+
+// Documents from before the zone and the place: the offset is a fixed one,
+// the place the dial's; a bad place or an unknown zone is refused by name.
+TEST(SessionDocument, OlderDocumentsAndBadClocks)
+{
+    const AppliedDocument older = ApplyDocument(
+        Document(R"({"hourLines": {"latitude": 50.5}, "wallMeasurement": {"utcOffset": "2", "method": "board",
+                   "readings": [{"date": "2026-06-21", "time": "10:00", "value1": "5"}]}})"),
+        StartInputs(), "old.dial");
+    EXPECT_TRUE(older.Messages.empty());
+    EXPECT_EQ(older.Inputs.Wall.ClockZone, "");
+    EXPECT_EQ(older.Inputs.Wall.UtcOffset, 2);
+    EXPECT_EQ(older.Inputs.Wall.Latitude, 50.5);
+
+    struct Case {
+        const char* parts;
+        const char* name;
+    };
+    const Case cases[] = {
+        {R"({"wallMeasurement": {"latitude": 90, "readings": [{"date": "2026-06-21"}]}})", "Latitude (deg)"},
+        {R"({"wallMeasurement": {"utcOffset": "Mars/Olympus_Mons"}})", "Clock ahead of UTC (hours)"},
+    };
+    for (const Case& c : cases) {
+        const AppliedDocument applied = ApplyDocument(Document(c.parts), StartInputs(), "bad.dial");
+        ASSERT_EQ(applied.Messages.size(), 1u) << c.parts;
+        EXPECT_NE(applied.Messages[0].find(c.name), std::string::npos) << applied.Messages[0];
+        EXPECT_EQ(applied.Inputs.Wall.Latitude, StartInputs().Wall.Latitude);
+        EXPECT_EQ(applied.Inputs.Wall.ClockZone, "");
+    }
 }
 
 TEST(SessionDocument, EveryPartWritesWhatItsSchemaNames)

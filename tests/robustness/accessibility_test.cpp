@@ -90,22 +90,36 @@ TEST_F(AccessibleNames, EveryControlOfThePageOfManyLinesIsNamedInBothLanguages)
     ManyLinesPage* page = form->TabM5;
     ShowPage(page);
     QApplication::processEvents();
-    for (QAction* language : {Action("GErman1"), Action("English1")}) {
+    const struct {
+        QAction* language;
+        const char *table, *time, *use;
+    } languages[] = {{Action("GErman1"), "Gemessene Linien", "Zeit [h]", "nutzen"},
+                     {Action("English1"), "Measured lines", "Time [h]", "use"}};
+    for (const auto& l : languages) {
+        Guarded([&] { form->English1Click(l.language); });
         int controls = 0;
         for (QWidget* widget : page->findChildren<QWidget*>()) {
-            // The cells of the table are controls of their own.
-            const bool cell = widget->objectName().startsWith("Lsq");
-            if (!widget->isVisible() || !widget->isEnabled() || !IsControl(widget) ||
-                (IsPartOfControl(widget, page) && !cell))
+            if (!widget->isVisible() || !widget->isEnabled() || !IsControl(widget) || IsPartOfControl(widget, page))
                 continue;
             ++controls;
             EXPECT_FALSE(AccessibleName(widget).trimmed().isEmpty())
                 << widget->objectName().toStdString() << " (" << widget->metaObject()->className() << ")";
         }
-        EXPECT_GT(controls, 20);
-        Guarded([&] { form->English1Click(language); });
+        EXPECT_GE(controls, 5);
+        // A cell of the table is said with its column's heading and its row.
+        QTableWidget* lines = Find<QTableWidget>("LsqLines");
+        EXPECT_EQ(Name(lines), l.table);
+        QAccessibleTableInterface* table = QAccessible::queryAccessibleInterface(lines)->tableInterface();
+        ASSERT_NE(table, nullptr);
+        for (const auto& [column, heading] : {std::pair{LsqTimeColumn, l.time}, std::pair{LsqUseColumn, l.use}}) {
+            QAccessibleTableCellInterface* cell = table->cellAt(1, column)->tableCellInterface();
+            ASSERT_NE(cell, nullptr);
+            ASSERT_EQ(cell->columnHeaderCells().size(), 1);
+            EXPECT_EQ(cell->columnHeaderCells().front()->text(QAccessible::Name).toStdString(), heading);
+            ASSERT_EQ(cell->rowHeaderCells().size(), 1);
+            EXPECT_EQ(cell->rowHeaderCells().front()->text(QAccessible::Name).toStdString(), "2");
+        }
     }
-    EXPECT_EQ(Name(page->TimeCell(1)), "Time [h] 2");
 }
 
 TEST_F(AccessibleNames, EveryControlOfThePhotoWindowIsNamedInBothLanguages)

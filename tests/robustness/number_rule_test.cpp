@@ -5,12 +5,14 @@
 #include "tests/support/window_fixture.h"
 
 #include "gui/measure/wall_measure_window.h"
+#include "gui/reconstruction/many_lines_page.h"
 #include "session/number_inputs.h"
 
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QFocusEvent>
 #include <QPushButton>
+#include <QTableWidget>
 
 #include <cmath>
 #include <optional>
@@ -73,9 +75,13 @@ protected:
     // Types `text` into the input's control and leaves it.
     void TypeAndLeave(const NumberInputRow& row, const std::string& text)
     {
-        const QString name = row.Id == NumberInput::ManyLineTime    ? QStringLiteral("LsqTime1")
-                             : row.Id == NumberInput::ManyLineAngle ? QStringLiteral("LsqAngle1")
-                                                                    : QString::fromLatin1(row.Field);
+        if (row.Id == NumberInput::ManyLineTime || row.Id == NumberInput::ManyLineAngle) {
+            // A cell's editor hands its text over when it closes.
+            const int column = row.Id == NumberInput::ManyLineTime ? LsqTimeColumn : LsqAngleColumn;
+            Find<QTableWidget>("LsqLines")->item(0, column)->setText(QString::fromStdString(text));
+            return;
+        }
+        const QString name = QString::fromLatin1(row.Field);
         QWidget* control = Find<QWidget>(name.toLatin1().constData());
         QFocusEvent leave(QEvent::FocusOut, Qt::TabFocusReason);
         if (auto* box = dynamic_cast<QDoubleSpinBox*>(control)) {

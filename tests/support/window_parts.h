@@ -16,6 +16,7 @@
 #include "gui/reconstruction/many_lines_page.h"
 #include "gui/reconstruction/three_line_page.h"
 #include "gui/reconstruction/two_line_page.h"
+#include "gui/shared/input_table.h"
 #include "gui/shared/number_fields.h"
 #include "gui/shared/widgets.h"
 #include "tests/support/find_control.h"

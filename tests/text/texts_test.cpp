@@ -9,6 +9,7 @@
 #include "text/photo_texts.h"
 #include "text/precision_texts.h"
 #include "text/input_texts.h"
+#include "text/input_table_texts.h"
 #include "text/value_texts.h"
 #include "text/shadow_texts.h"
 #include "text/cli_texts.h"
@@ -57,6 +58,7 @@ const Table Tables[] = {
     {"ShadowTexts", ShadowTexts, ShadowTextCount, [](int row) { return TextOf(ShadowTexts, row); }},
     {"FileTexts", FileTexts, FileTextCount, [](int row) { return TextOf(FileTexts, row); }},
     {"CliTexts", CliTexts, CliTextCount, [](int row) { return TextOf(CliTexts, row); }},
+    {"InputTableTexts", InputTableTexts, InputTableTextCount, [](int row) { return TextOf(InputTableTexts, row); }},
 };
 
 // Every caption number in use: German at Tag, English at Tag + 2000.

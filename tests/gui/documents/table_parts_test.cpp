@@ -13,24 +13,21 @@
 
 #include <string>
 
-namespace {
-
-std::string TextOf(const QLineEdit* field)
-{
-    return field->text().trimmed().toStdString();
-}
-
-} // namespace
-
 class TablePartsTest : public DocumentTest {
 protected:
-    // Types a text into a many-line cell key by key (a last row adds the
-    // next) and leaves it.
-    void TypeCell(QLineEdit* cell, const char* text)
+    // Types a text into a many-line cell, as its editor hands it over (a
+    // last row adds the next).
+    void TypeCell(int row, int column, const char* text)
     {
-        cell->clear();
-        QTest::keyClicks(cell, QString::fromUtf8(text));
-        Guarded([&] { form->TabM5->CellExit(cell); });
+        Control<QTableWidget>(*form, "LsqLines")->item(row, column)->setText(QString::fromUtf8(text));
+    }
+    std::string CellText(int row, int column) const
+    {
+        return Control<QTableWidget>(*form, "LsqLines")->item(row, column)->text().toStdString();
+    }
+    void SetUse(int row, bool use)
+    {
+        Control<QTableWidget>(*form, "LsqLines")->item(row, LsqUseColumn)->setCheckState(use ? Qt::Checked : Qt::Unchecked);
     }
 
     WallMeasureWindow& OpenMeasurement()
@@ -54,11 +51,11 @@ TEST_F(TablePartsTest, TheManyLinesComeBackWithTheirUseAndTheCorrectionChoice)
 {
     ManyLinesPage& page = *form->TabM5;
     ShowPage(&page);
-    TypeCell(page.TimeCell(3), "14.5");
-    TypeCell(page.AngleCell(3), "31.25");
-    TypeCell(page.TimeCell(4), "16");  // a time alone is kept as typed
-    TypeCell(page.AngleCell(1), "");   // an angle taken out
-    page.UseCell(0)->setChecked(false);
+    TypeCell(3, LsqTimeColumn, "14.5");
+    TypeCell(3, LsqAngleColumn, "31.25");
+    TypeCell(4, LsqTimeColumn, "16");  // a time alone is kept as typed
+    TypeCell(1, LsqAngleColumn, "");   // an angle taken out
+    SetUse(0, false);
     CheckBox("LsqWithCorrection")->setChecked(false);
     ASSERT_TRUE(messages.empty()) << messages[0].text;
     ASSERT_EQ(page.RowCount(), 6);
@@ -66,7 +63,7 @@ TEST_F(TablePartsTest, TheManyLinesComeBackWithTheirUseAndTheCorrectionChoice)
 
     Action("New1")->trigger();
     EXPECT_EQ(page.RowCount(), 4) << "the three start lines and the empty row";
-    EXPECT_TRUE(page.UseCell(0)->isChecked());
+    EXPECT_TRUE(page.UseOf(0));
     EXPECT_TRUE(CheckBox("LsqWithCorrection")->isChecked());
 
     ASSERT_TRUE(form->Documents->Open(Path("many.dial")));
@@ -74,21 +71,21 @@ TEST_F(TablePartsTest, TheManyLinesComeBackWithTheirUseAndTheCorrectionChoice)
     ASSERT_EQ(page.RowCount(), 6) << "five lines and the empty row";
     EXPECT_EQ(page.TimeOf(0), DefaultDialData().T1);
     EXPECT_EQ(page.AngleOf(0), DefaultDialData().A1) << "bit for bit";
-    EXPECT_FALSE(page.UseCell(0)->isChecked());
-    EXPECT_TRUE(page.UseCell(1)->isChecked());
+    EXPECT_FALSE(page.UseOf(0));
+    EXPECT_EQ(Control<QTableWidget>(*form, "LsqLines")->item(0, LsqUseColumn)->checkState(), Qt::Unchecked);
+    EXPECT_TRUE(page.UseOf(1));
     EXPECT_FALSE(page.AngleOf(1).has_value());
     EXPECT_EQ(page.TimeOf(3), 14.5);
     EXPECT_EQ(page.AngleOf(3), 31.25);
-    EXPECT_EQ(TextOf(page.AngleCell(3)), "31.2500");
+    EXPECT_EQ(CellText(3, LsqAngleColumn), "31.2500");
     EXPECT_EQ(page.TimeOf(4), 16.0);
     EXPECT_FALSE(page.AngleOf(4).has_value());
-    EXPECT_TRUE(TextOf(page.TimeCell(5)).empty());
+    EXPECT_TRUE(CellText(5, LsqTimeColumn).empty());
     EXPECT_FALSE(CheckBox("LsqWithCorrection")->isChecked());
-    EXPECT_EQ(page.TimeCell(4)->objectName(), "LsqTime5") << "the rows are named as if typed";
     EXPECT_FALSE(form->Documents->HasUnsavedChanges());
 
     // The cells opened are the page's own: typing into the last adds a row.
-    TypeCell(page.TimeCell(5), "17");
+    TypeCell(5, LsqTimeColumn, "17");
     EXPECT_EQ(page.RowCount(), 7);
     EXPECT_EQ(form->windowTitle(), "many.dial* – Gnolvane, vers. 1.08") << "the title marks the change";
 }
@@ -130,6 +127,59 @@ TEST_F(TablePartsTest, TheWallMeasurementComesBackWithoutItsWindowShowing)
 
     TypeReading(window, 1, {"2025-05-12", "11:00:00", "-30", "-100"});
     EXPECT_EQ(form->windowTitle(), "measured.dial* – Gnolvane, vers. 1.08") << "the title marks the change";
+}
+
+// Opened where the dial is somewhere else, the measurement keeps the place
+// and the clock's zone its readings were taken with.
+TEST_F(TablePartsTest, TheMeasurementComesBackWithItsPlaceAndZone)
+{
+    WallMeasureWindow& window = OpenMeasurement();
+    Field("MeasLat")->setText("59.91");
+    window.FieldExit(Field("MeasLat"));
+    Field("MeasLong")->setText("-10.75");
+    window.FieldExit(Field("MeasLong"));
+    QComboBox* zones = Choice("MeasTimeZone");
+    zones->setCurrentIndex(zones->findData(QString("Europe/Oslo")));
+    window.ZoneChosen();
+    TypeReading(window, 0, {"2026-09-23", "11:00", "-20"});
+    TypeReading(window, 1, {"2026-12-23", "11:00", "-5"});
+    const std::string declinations[] = {
+        Control<QTableWidget>(window, "MeasReadings")->item(0, ColDeclination)->text().toStdString(),
+        Control<QTableWidget>(window, "MeasReadings")->item(1, ColDeclination)->text().toStdString()};
+    ASSERT_FALSE(declinations[0].empty());
+    ASSERT_TRUE(SaveAs(Path("oslo.dial")));
+
+    Action("New1")->trigger();
+    Enter(Field("EdLat"), "40");
+    ASSERT_TRUE(form->Documents->Open(Path("oslo.dial")));
+    EXPECT_TRUE(messages.empty()) << messages[0].text;
+    Button("BitBtnMeasure")->click();
+    EXPECT_EQ(Field("MeasLat")->text(), "59.91") << "not the page's place";
+    EXPECT_EQ(Field("MeasLong")->text(), "-10.75");
+    EXPECT_EQ(zones->currentData().toString(), "Europe/Oslo");
+    QTableWidget* table = Control<QTableWidget>(window, "MeasReadings");
+    EXPECT_EQ(table->item(0, ColUtcOffset)->text(), "2") << "summer time in September";
+    EXPECT_EQ(table->item(1, ColUtcOffset)->text(), "1");
+    for (int row = 0; row < 2; ++row)
+        EXPECT_EQ(table->item(row, ColDeclination)->text().toStdString(), declinations[row]) << row;
+    EXPECT_FALSE(form->Documents->HasUnsavedChanges());
+}
+
+// What is typed into a cell whose editor is still open counts when the
+// document is saved, as in a field.
+TEST_F(TablePartsTest, AnOpenCellCountsWhenSaved)
+{
+    ShowPage(form->TabM5);
+    QApplication::setActiveWindow(form.get());
+    InputTable* lines = Find<InputTable>("LsqLines");
+    lines->setFocus();
+    lines->setCurrentCell(3, LsqTimeColumn);
+    QTest::keyClick(lines, Qt::Key_1);
+    QTest::keyClicks(QApplication::focusWidget(), "4.5");
+    ASSERT_TRUE(lines->IsEditing());
+    ASSERT_TRUE(SaveAs(Path("open.dial")));
+    EXPECT_EQ(form->TabM5->TimeOf(3), 14.5);
+    EXPECT_NE(Read(Path("open.dial")).indexOf(R"("time": 14.5)"), -1);
 }
 
 TEST_F(TablePartsTest, AMeasurementNeverOpenedOpensNoWindow)

@@ -66,7 +66,7 @@ const F1Case F1Cases[] = {
      "/en/three_lines.html"},
     {"EquinoxField", [](F1Test& t, TForm1& f) { return OnPage(t, f.TabM3, "Emu"); },
      "/en/equinoxes.html"},
-    {"ManyLinesCell", [](F1Test& t, TForm1& f) { return OnPage(t, f.TabM5, "LsqTime1"); },
+    {"ManyLinesCell", [](F1Test& t, TForm1& f) { return OnPage(t, f.TabM5, "LsqLines"); },
      "/en/many_lines.html"},
     {"PageTabs", [](F1Test& t, TForm1& f) {
          t.Show(f.TabM3);

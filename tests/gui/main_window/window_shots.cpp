@@ -151,13 +151,10 @@ int main(int argc, char** argv)
         pages->setCurrentWidget(form.TabM5);
         const double angles[] = {-66.0, -49.6, -36.0, -25.0, -14.6, -4.8, 5.4, 17.3, 33.9, 49.1, 70.7};
         ManyLinesPage& many = *form.TabM5;
+        QTableWidget* lines = Control<QTableWidget>(form, "LsqLines");
         for (int k = 0; k < 11; ++k) {
-            if (many.RowCount() <= k + 1)
-                emit many.TimeCell(many.RowCount() - 1)->textEdited(QStringLiteral("1"));
-            many.TimeCell(k)->setText(QString::number(7 + k));
-            many.CellExit(many.TimeCell(k));
-            many.AngleCell(k)->setText(QString::number(angles[k]));
-            many.CellExit(many.AngleCell(k));
+            lines->item(k, LsqTimeColumn)->setText(QString::number(7 + k));
+            lines->item(k, LsqAngleColumn)->setText(QString::number(angles[k]));
         }
         many.LsqCalculateClick();
         Save(form, folder, QString("many_lines_%1").arg(language));

@@ -514,14 +514,22 @@ TEST_F(WallMeasureTest, ClosingTheMainWindowTakesTheWindowAlongAndReopeningRerea
     QPointer<WallMeasureWindow> window = &Open();
     EXPECT_FALSE(window->testAttribute(Qt::WA_QuitOnClose));
     SetField(*window, "MeasUtcOffset", "2");
-    TypeRow(*window, 0, Day, "10:00", "20");
     window->close();
     Enter(Field("EdLat"), 50.5);
     Button("BitBtnMeasure")->click();
-    EXPECT_EQ(MeasureWindow(), window.data()) << "reopening keeps the window and its readings";
-    EXPECT_EQ(Field("MeasLat")->text(), "50.5");
+    EXPECT_EQ(MeasureWindow(), window.data()) << "reopening keeps the window";
+    EXPECT_EQ(Field("MeasLat")->text(), "50.5") << "a measurement without readings follows the page";
     EXPECT_EQ(Field("MeasUtcOffset")->text(), "2") << "the clock as the user set it";
+
+    // Readings are measured at their own place: the page's does not move them.
+    TypeRow(*window, 0, Day, "10:00", "20");
+    const std::string declination = Cell(*window, 0, ColDeclination);
+    window->close();
+    Enter(Field("EdLat"), 30);
+    Button("BitBtnMeasure")->click();
+    EXPECT_EQ(Field("MeasLat")->text(), "50.5");
     EXPECT_EQ(Cell(*window, 0, ColTime), "10:00");
+    EXPECT_EQ(Cell(*window, 0, ColDeclination), declination);
     form.reset();
     EXPECT_TRUE(window.isNull());
 }

@@ -5,15 +5,16 @@
 // clicked on the photo, Calculate, Use these lines with the page's fit and
 // the fitted dial drawn back over the photo, a line with the wrong hour,
 // every bad input with its message, the document, both languages and help.
+#include "core/number_text.h"
 #include "gui/help/help_system.h"
 #include "gui/photo/photo_view.h"
 #include "gui/photo/photo_window.h"
+#include "gui/reconstruction/many_lines_page.h"
 #include "gui/shared/file_choosers.h"
 #include "help/help_contexts.h"
 #include "synthetic_photo.h"
 #include "tests/support/window_fixture.h"
 #include "text/photo_texts.h"
-#include "core/number_text.h"
 
 #include <QAccessible>
 #include <QBuffer>
@@ -321,7 +322,7 @@ TEST_F(PhotoWindowTest, TypedMarksGiveTheDialOnTheManyLinePageAndItsLinesOverThe
         EXPECT_EQ(table[i].Angle, measured.Lines[i].Angle) << "every decimal";
         EXPECT_TRUE(table[i].Use);
     }
-    EXPECT_EQ(Text(form->TabM5->TimeCell(0)), "  8.0000");
+    EXPECT_EQ(Find<QTableWidget>("LsqLines")->item(0, LsqTimeColumn)->text().toStdString(), "8.0000");
     const std::optional<ManyLinesOutcome>& fit = form->TabM5->Outcome();
     ASSERT_TRUE(fit.has_value()) << "the page has fitted the lines";
     EXPECT_NEAR(fit->Fit.D, Truth.D, 0.01);

@@ -27,26 +27,21 @@ protected:
         messages.clear();
     }
 
-    // Types a text into a cell and leaves it, as its focus-lost check sees it.
-    void Enter(QLineEdit* cell, const char* text)
-    {
-        cell->setText(QString::fromUtf8(text));
-        Guarded([&] { page->CellExit(cell); });
-    }
+    // Types a text into a cell, as its editor hands it over when it closes.
+    void Enter(int row, int column, const QString& text) { LineTable()->item(row, column)->setText(text); }
+    void Enter(int row, int column, const char* text) { Enter(row, column, QString::fromUtf8(text)); }
 
-    // Types a line into row `row` key by key, which adds a row after the
-    // last, and leaves its cells.
+    // Types a line into row `row`; a line typed into the last row adds the next.
     void EnterLine(int row, double t, double a)
     {
-        while (page->RowCount() <= row)
-            QTest::keyClicks(page->TimeCell(page->RowCount() - 1), "1");
-        for (const auto& [cell, text] : {std::pair{page->TimeCell(row), QString::number(t, 'f', 6)},
-                                         std::pair{page->AngleCell(row), QString::number(a, 'f', 4)}}) {
-            cell->clear();
-            QTest::keyClicks(cell, text);
-            Guarded([&] { page->CellExit(cell); });
-        }
+        ASSERT_LT(row, page->RowCount());
+        Enter(row, LsqTimeColumn, QString::number(t, 'f', 6));
+        Enter(row, LsqAngleColumn, QString::number(a, 'f', 4));
     }
+
+    std::string CellText(int row, int column) const { return LineTable()->item(row, column)->text().toStdString(); }
+    bool Ticked(int row) const { return LineTable()->item(row, LsqUseColumn)->checkState() == Qt::Checked; }
+    void SetUse(int row, bool use) { LineTable()->item(row, LsqUseColumn)->setCheckState(use ? Qt::Checked : Qt::Unchecked); }
 
     void Calculate()
     {
@@ -54,7 +49,7 @@ protected:
         Guarded([&] { page->LsqCalculateClick(); });
     }
 
-    QTableWidget* LineTable() const { return Find<QTableWidget>("LsqLines"); }
+    InputTable* LineTable() const { return Find<InputTable>("LsqLines"); }
     LinesPlot* Plot() const { return Find<LinesPlot>("LsqPlot"); }
     std::string Note(int row) const { return LineTable()->item(row, 5)->text().toStdString(); }
 
@@ -82,22 +77,23 @@ TEST_F(ManyLinesPageTest, StartsWithTheThreeLinesOfTheThreeLinePageAndOneEmptyRo
     EXPECT_EQ(Pages()->tabToolTip(4), "Reconstruction from Many Hour Lines");
     EXPECT_EQ(page->property("HelpContext").toInt(), 10);
     ASSERT_EQ(page->RowCount(), 4);
-    const char* times[] = {"  6.0000", "  9.0000", " 12.0000"};
-    const char* angles[] = {"-59.5827", "-23.6936", "  4.9703"};
+    const char* times[] = {"6.0000", "9.0000", "12.0000"};
+    const char* angles[] = {"-59.5827", "-23.6936", "4.9703"};
     for (int row = 0; row < 3; ++row) {
-        EXPECT_EQ(Text(page->TimeCell(row)), times[row]);
-        EXPECT_EQ(Text(page->AngleCell(row)), angles[row]);
-        EXPECT_TRUE(page->UseCell(row)->isChecked());
+        EXPECT_EQ(CellText(row, LsqTimeColumn), times[row]);
+        EXPECT_EQ(CellText(row, LsqAngleColumn), angles[row]);
+        EXPECT_TRUE(Ticked(row));
     }
-    EXPECT_TRUE(page->TimeCell(3)->text().isEmpty());
+    EXPECT_TRUE(CellText(3, LsqTimeColumn).empty());
     EXPECT_FALSE(page->TimeOf(3).has_value());
     EXPECT_TRUE(CheckBox("LsqWithCorrection")->isChecked());
     EXPECT_FALSE(Button("LsqApply")->isEnabled());
     EXPECT_EQ(Button("LsqCalculate")->text(), " Start &Calculation");
-    for (QWidget* control : std::initializer_list<QWidget*>{page->TimeCell(0), page->AngleCell(0), page->UseCell(0),
-                                                             CheckBox("LsqWithCorrection"), Button("LsqCalculate"),
-                                                             Button("LsqApply")})
+    for (QWidget* control : std::initializer_list<QWidget*>{LineTable(), CheckBox("LsqWithCorrection"),
+                                                             Button("LsqCalculate"), Button("LsqApply")})
         EXPECT_FALSE(control->toolTip().isEmpty()) << control->objectName().toStdString();
+    for (int column : {LsqTimeColumn, LsqAngleColumn, LsqUseColumn})
+        EXPECT_FALSE(LineTable()->item(0, column)->toolTip().isEmpty()) << column;
 }
 
 TEST_F(ManyLinesPageTest, TheStartLinesGiveTheThreeLinePagesAnswerAndSayThereIsNoSpread)
@@ -123,17 +119,14 @@ TEST_F(ManyLinesPageTest, TheStartLinesGiveTheThreeLinePagesAnswerAndSayThereIsN
 
 TEST_F(ManyLinesPageTest, TypingIntoTheLastRowAddsTheNext)
 {
-    QTest::keyClicks(page->TimeCell(3), "15");
+    Enter(3, LsqTimeColumn, "15");
     ASSERT_EQ(page->RowCount(), 5);
-    EXPECT_TRUE(page->TimeCell(4)->text().isEmpty());
-    EXPECT_EQ(page->TimeCell(4)->objectName(), "LsqTime5");
-    EXPECT_EQ(page->AngleCell(4)->objectName(), "LsqAngle5");
-    EXPECT_EQ(page->UseCell(4)->objectName(), "LsqUse5");
-    EXPECT_FALSE(page->AngleCell(4)->toolTip().isEmpty());
-    QTest::keyClicks(page->TimeCell(2), "3");
+    EXPECT_TRUE(CellText(4, LsqTimeColumn).empty());
+    EXPECT_TRUE(Ticked(4));
+    EXPECT_FALSE(LineTable()->item(4, LsqAngleColumn)->toolTip().isEmpty());
+    Enter(2, LsqTimeColumn, "12");
     EXPECT_EQ(page->RowCount(), 5) << "only the last row adds one";
     // A row with its time alone is no line yet.
-    Enter(page->TimeCell(3), "15");
     EXPECT_EQ(page->TimeOf(3), 15.0);
     EXPECT_FALSE(page->AngleOf(3).has_value());
     Calculate();
@@ -151,11 +144,11 @@ TEST_F(ManyLinesPageTest, BadCellsKeepTheirValueAndSayWhy)
                           {true, "x1", false},   {false, "180", true},  {false, "-180", true},
                           {false, "180.01", false}, {false, "1.2.3", false}};
     for (const Case& c : cases) {
-        QLineEdit* cell = c.time ? page->TimeCell(1) : page->AngleCell(1);
+        const int column = c.time ? LsqTimeColumn : LsqAngleColumn;
         const std::optional<double> before = c.time ? page->TimeOf(1) : page->AngleOf(1);
-        const std::string shownBefore = Text(cell);
+        const std::string shownBefore = CellText(1, column);
         messages.clear();
-        Enter(cell, c.text);
+        Enter(1, column, c.text);
         const std::optional<double> after = c.time ? page->TimeOf(1) : page->AngleOf(1);
         if (c.accepted) {
             EXPECT_TRUE(messages.empty()) << c.text;
@@ -173,15 +166,15 @@ TEST_F(ManyLinesPageTest, BadCellsKeepTheirValueAndSayWhy)
             EXPECT_EQ(messages[0].caption, "Gnolvane - Error!");
             EXPECT_EQ(messages[0].icon, MsgIcon::Error);
             EXPECT_EQ(after, before) << c.text;
-            EXPECT_EQ(Text(cell), shownBefore) << c.text;
+            EXPECT_EQ(CellText(1, column), shownBefore) << c.text;
         }
     }
     // An emptied cell is no 0: its row leaves the fit, without a message.
     messages.clear();
-    Enter(page->AngleCell(2), "");
+    Enter(2, LsqAngleColumn, "");
     EXPECT_TRUE(messages.empty());
     EXPECT_FALSE(page->AngleOf(2).has_value());
-    EXPECT_TRUE(page->AngleCell(2)->text().isEmpty());
+    EXPECT_TRUE(CellText(2, LsqAngleColumn).empty());
 }
 
 TEST_F(ManyLinesPageTest, AWrongLineIsMarkedAndUntickingItGivesTheDialBack)
@@ -200,7 +193,7 @@ TEST_F(ManyLinesPageTest, AWrongLineIsMarkedAndUntickingItGivesTheDialBack)
     ASSERT_EQ(Plot()->Lines().size(), lines.size());
     EXPECT_TRUE(Plot()->Lines()[4].DoesNotFit);
 
-    page->UseCell(4)->setChecked(false);
+    SetUse(4, false);
     EXPECT_FALSE(page->HasResult()) << "a changed input takes the result away";
     EXPECT_FALSE(Action("PrintResult1")->isEnabled());
     EXPECT_TRUE(Plot()->Lines().empty());
@@ -250,11 +243,11 @@ TEST_F(ManyLinesPageTest, ALineFromTheWrongHalfIsLeftOutAndTheOthersGiveTheDial)
 TEST_F(ManyLinesPageTest, LinesThatDoNotDetermineTheDialAreReported)
 {
     CheckBox("LsqWithCorrection")->setChecked(false);
-    page->UseCell(2)->setChecked(false);
-    Enter(page->TimeCell(0), "14.5");
-    Enter(page->AngleCell(0), "53");
-    Enter(page->TimeCell(1), "16");
-    Enter(page->AngleCell(1), "-39");
+    SetUse(2, false);
+    Enter(0, LsqTimeColumn, "14.5");
+    Enter(0, LsqAngleColumn, "53");
+    Enter(1, LsqTimeColumn, "16");
+    Enter(1, LsqAngleColumn, "-39");
     Calculate();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text.rfind("The lines do not determine the dial", 0), 0u) << messages[0].text;
@@ -280,7 +273,7 @@ TEST_F(ManyLinesPageTest, MeasuredLinesGiveValuesWithTheirStandardDeviation)
 
 TEST_F(ManyLinesPageTest, WithoutTheCorrectionTwoLinesAreEnoughAndTooFewAreReported)
 {
-    page->UseCell(2)->setChecked(false);
+    SetUse(2, false);
     Calculate();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Too few lines in use! At least 3 are needed.");
@@ -296,9 +289,9 @@ TEST_F(ManyLinesPageTest, WithoutTheCorrectionTwoLinesAreEnoughAndTooFewAreRepor
 TEST_F(ManyLinesPageTest, LinesThatFitNoDialAreQuestioned)
 {
     CheckBox("LsqWithCorrection")->setChecked(false);
-    page->UseCell(2)->setChecked(false);
-    Enter(page->TimeCell(1), "6");
-    Enter(page->AngleCell(1), "-59.5827");
+    SetUse(2, false);
+    Enter(1, LsqTimeColumn, "6");
+    Enter(1, LsqAngleColumn, "-59.5827");
     Calculate();
     ASSERT_EQ(messages.size(), 1u);
     EXPECT_EQ(messages[0].text, "Probably your input is wrong!");
@@ -414,13 +407,13 @@ TEST_F(ManyLinesPageTest, FollowsTheLanguageSwitchWithItsResults)
     EXPECT_EQ(Text(Label("LsqDeclinationLabel")), "Wandabweichung :       ");
     EXPECT_EQ(Text(Label("LsqDeclination")), "  -20.00 Grad");
     EXPECT_NE(Text(Label("LsqNote")).find("So viele Linien wie Unbekannte"), std::string::npos);
-    EXPECT_NE(page->TimeCell(0)->toolTip().indexOf("Dezimalstunden"), -1);
+    EXPECT_NE(LineTable()->item(0, LsqTimeColumn)->toolTip().indexOf("Dezimalstunden"), -1);
 
     Action("English1")->trigger();
     EXPECT_EQ(Pages()->tabText(4), " Many Hour Lines ");
     EXPECT_EQ(Pages()->tabToolTip(4), "Reconstruction from Many Hour Lines");
     EXPECT_EQ(Text(Label("LsqDeclination")), "  -20.00 deg");
-    EXPECT_NE(page->TimeCell(0)->toolTip().indexOf("decimal hours"), -1);
+    EXPECT_NE(LineTable()->item(0, LsqTimeColumn)->toolTip().indexOf("decimal hours"), -1);
 }
 
 TEST_F(ManyLinesPageTest, ThePlotIsLargeEnoughAndRedrawnOnEachCalculation)
@@ -492,6 +485,6 @@ TEST_F(ManyLinesPrintTest, PrintResultPrintsTheResultsAndTheLinesWithTheirResidu
     ShowPage(form->TabM1);
     ShowPage(page);
     EXPECT_TRUE(Action("PrintResult1")->isEnabled());
-    Enter(page->AngleCell(0), "-59");
+    Enter(0, LsqAngleColumn, "-59");
     EXPECT_FALSE(Action("PrintResult1")->isEnabled());
 }
