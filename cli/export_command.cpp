@@ -68,8 +68,6 @@ public:
             return FillIn(TextOf(CliTexts, CliCorrectionApparentOnly),
                           {line_.Document, TextOf(CalendarTexts, time)});
         }
-        if (Wants(line_, {ExportKind::Gnomon}) && !painted_.Gnomon)
-            return TextOf(CliTexts, CliGnomonNotYet);
         return {};
     }
 

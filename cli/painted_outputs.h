@@ -17,8 +17,8 @@ enum class DrawingFormat { Pdf, Svg, Dxf };
 struct PaintedWriters {
     // The drawing window's sheet of the drawing, saved as its buttons save it.
     std::function<bool(const DialDrawing& drawing, DrawingFormat format, const std::string& file)> Drawing;
-    // The sheet of the gnomon to cut. Empty until the drawing window has
-    // one (DrawGnomonSheet): `export --gnomon` then says so and writes nothing.
+    // The drawing window's sheet of the gnomon to cut, saved as its menu
+    // "Gnomon to cut" saves it.
     std::function<bool(const DialDrawing& drawing, DrawingFormat format, const std::string& file)> Gnomon;
     // A printout drawn by `draw` on a PDF printer with this paper, as the
     // print commands print it; the job is ended after `draw`.

@@ -1,6 +1,7 @@
 #include "cli/painted_writers.h"
 
 #include "gui/hour_lines/dial_sheet.h"
+#include "gui/hour_lines/gnomon_sheet.h"
 #include "gui/hour_lines/sheet_dxf.h"
 #include "gui/printing/qt_print_canvas.h"
 
@@ -33,6 +34,18 @@ bool SaveDrawing(const DialDrawing& drawing, DrawingFormat format, const std::st
     case DrawingFormat::Pdf: break;
     }
     return SaveSheetPdf(sheet, name);
+}
+
+bool SaveGnomon(const DialDrawing& drawing, DrawingFormat format, const std::string& file)
+{
+    const DialSheet sheet = BuildGnomonSheet(drawing);
+    const QString name = QString::fromStdString(file);
+    switch (format) {
+    case DrawingFormat::Svg: return SaveGnomonSvg(sheet, name);
+    case DrawingFormat::Dxf: return SaveGnomonDxf(sheet, name);
+    case DrawingFormat::Pdf: break;
+    }
+    return SaveGnomonPdf(sheet, name);
 }
 
 // As a print command prints after its dialog, on a printer set to PDF.
@@ -71,9 +84,10 @@ PaintedWriters SheetPainters::Writers()
         MakeApplication();
         return SaveDrawing(drawing, format, file);
     };
-    // The gnomon sheet goes here once the drawing window has it
-    // (DrawGnomonSheet): until then `export --gnomon` says it is not there.
-    writers.Gnomon = nullptr;
+    writers.Gnomon = [this](const DialDrawing& drawing, DrawingFormat format, const std::string& file) {
+        MakeApplication();
+        return SaveGnomon(drawing, format, file);
+    };
     writers.Printout = [this](const std::function<void(PrintCanvas&)>& draw, Paper paper, const std::string& file) {
         MakeApplication();
         return SavePrintout(draw, paper, file);

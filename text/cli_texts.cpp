@@ -61,6 +61,7 @@ const LangText CliTexts[CliTextCount] = {
      "  --report DATEI.pdf          der Ausdruck der Tabelle mit Konstruktionsdaten\n\r"
      "  --drawing DATEI.pdf|.svg|.dxf  die Zeichnung („Als PDF/SVG/DXF speichern“);\n\r"
      "                              die Endung wählt das Format\n\r"
+     "  --gnomon DATEI.pdf|.svg|.dxf   die Polstabplatte zum Ausschneiden, 1:1\n\r"
      "  --coordinates DATEI.csv     die Koordinaten der Zeichnung zum Anreißen\n\r"
      "  --correction DATEI.pdf      die Zeitkorrektur-Tabelle (Zeichnung in wahrer\n\r"
      "                              Ortszeit)\n\r"
@@ -80,6 +81,7 @@ const LangText CliTexts[CliTextCount] = {
      "  --report FILE.pdf           the printout of the table and construction data\n\r"
      "  --drawing FILE.pdf|.svg|.dxf   the drawing (\"Save as PDF/SVG/DXF\"); the\n\r"
      "                              suffix chooses the format\n\r"
+     "  --gnomon FILE.pdf|.svg|.dxf    the gnomon to cut, at full size\n\r"
      "  --coordinates FILE.csv      the drawing's coordinates for laying it out\n\r"
      "  --correction FILE.pdf       the correction table (a drawing in local apparent\n\r"
      "                              time)\n\r"
@@ -201,23 +203,21 @@ const LangText CliTexts[CliTextCount] = {
      "The document %1 cannot be used as it is; nothing was written."},
     {"22", "Die Zeitkorrektur-Tabelle gehört zu einer Zeichnung in wahrer Ortszeit; das Dokument %1 zeichnet in „%2“.",
      "The correction table belongs to a drawing in local apparent time; the document %1 draws in \"%2\"."},
-    {"23", "Das Blatt des Polstabs gibt es in dieser Version von Gnolvane noch nicht.",
-     "The gnomon sheet is not yet part of this version of Gnolvane."},
-    {"24", "Die Datei %1, Zeile %2: %3", "The file %1, row %2: %3"},
-    {"25", "Die Datei %1, Zeile %2, hat %3 Felder; eine Zeile hat die Uhrzeit, den Winkel und wahlweise, ob die Linie mitrechnet.",
+    {"23", "Die Datei %1, Zeile %2: %3", "The file %1, row %2: %3"},
+    {"24", "Die Datei %1, Zeile %2, hat %3 Felder; eine Zeile hat die Uhrzeit, den Winkel und wahlweise, ob die Linie mitrechnet.",
      "The file %1, row %2, holds %3 fields; a row holds the time, the angle and, if wanted, whether the line takes part."},
-    {"26", "Die Datei %1, Zeile %2: „%3“ sagt nicht, ob die Linie mitrechnet; zulässig: 1, 0, ja, nein.",
+    {"25", "Die Datei %1, Zeile %2: „%3“ sagt nicht, ob die Linie mitrechnet; zulässig: 1, 0, ja, nein.",
      "The file %1, row %2: \"%3\" does not say whether the line takes part; allowed: 1, 0, yes, no."},
-    {"27", "Die Datei %1 hat %2 Linien; die Anpassung nimmt höchstens %3.",
+    {"26", "Die Datei %1 hat %2 Linien; die Anpassung nimmt höchstens %3.",
      "The file %1 holds %2 lines; the fit takes at most %3."},
-    {"28", "Die Datei %1 enthält keine Linie.", "The file %1 holds no line."},
+    {"27", "Die Datei %1 enthält keine Linie.", "The file %1 holds no line."},
 
-    {"29", "Die Datei %1 kann nicht geschrieben werden: %2", "The file %1 cannot be written: %2"},
-    {"30", "Es wurde nichts geschrieben.", "Nothing was written."},
-    {"31", "Den Ordner %1 gibt es nicht.", "there is no folder %1."},
-    {"32", "Der Ordner %1 erlaubt kein Schreiben.", "the folder %1 does not allow writing."},
-    {"33", "Unter dem Namen steht ein Ordner.", "a folder has that name."},
-    {"34", "Das Schreiben ist fehlgeschlagen.", "writing it failed."},
+    {"28", "Die Datei %1 kann nicht geschrieben werden: %2", "The file %1 cannot be written: %2"},
+    {"29", "Es wurde nichts geschrieben.", "Nothing was written."},
+    {"30", "Den Ordner %1 gibt es nicht.", "there is no folder %1."},
+    {"31", "Der Ordner %1 erlaubt kein Schreiben.", "the folder %1 does not allow writing."},
+    {"32", "Unter dem Namen steht ein Ordner.", "a folder has that name."},
+    {"33", "Das Schreiben ist fehlgeschlagen.", "writing it failed."},
 
-    {"35", "Linie", "Line"},
+    {"34", "Linie", "Line"},
 };

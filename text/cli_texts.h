@@ -14,7 +14,7 @@ enum CliTextRow {
     CliNotForType, CliLongitudeWithZone, CliMissingDocument, CliMissingLines, CliExtraArgument, CliNoOutput,
     CliDrawingSuffix, CliSameFileTwice, CliSeeHelp,
     // Inputs that cannot be used.
-    CliNoDial, CliDocumentNotUsed, CliCorrectionApparentOnly, CliGnomonNotYet,
+    CliNoDial, CliDocumentNotUsed, CliCorrectionApparentOnly,
     CliLinesRow, CliLinesFields, CliLinesUse, CliLinesTooMany, CliLinesNone,
     // Files.
     CliCannotWrite, CliNothingWritten, CliNoFolder, CliFolderNotWritable, CliIsFolder, CliWriteFailed,

@@ -276,6 +276,11 @@ TEST_F(CliProgramTest, EveryExportEqualsWhatTheWindowWritesFromTheSameDocument)
                                                                                                  : "DrawSaveDxf";
             SaveFromWindow([this, button] { Button(button)->click(); }, Path(w + "." + suffix));
         }
+        for (const char* suffix : {"pdf", "svg", "dxf"}) {
+            const QByteArray action = "DrawGnomon" + QByteArray(suffix).toUpper().left(1) + QByteArray(suffix).mid(1);
+            SaveFromWindow([this, action] { Action(action.constData())->trigger(); },
+                           Path(w + "_gnomon." + suffix));
+        }
         Button("DrawCoordinates")->click();
         QApplication::processEvents();
         SaveFromWindow([this] { Button("CoordSaveCsv")->click(); }, Path(w + "_coordinates.csv"));
@@ -291,7 +296,7 @@ TEST_F(CliProgramTest, EveryExportEqualsWhatTheWindowWritesFromTheSameDocument)
                                  "--construction",  Path(c + ".txt"),
                                  "--coordinates",   Path(c + "_coordinates.csv")};
         for (const char* suffix : {"pdf", "svg", "dxf"})
-            arguments << "--drawing" << Path(c + "." + suffix);
+            arguments << "--drawing" << Path(c + "." + suffix) << "--gnomon" << Path(c + "_gnomon." + suffix);
         if (dial.ApparentTime)
             arguments << "--correction" << Path(c + "_correction.pdf");
         const ProgramRun run = Gnolvane(arguments, dial.German ? "de_DE.UTF-8" : "en_GB.UTF-8");
@@ -299,12 +304,12 @@ TEST_F(CliProgramTest, EveryExportEqualsWhatTheWindowWritesFromTheSameDocument)
         EXPECT_EQ(run.Err, "");
         EXPECT_EQ(run.Out, "");
 
-        for (const QString file : {".csv", ".svg", ".dxf", "_coordinates.csv"}) {
+        for (const QString file : {".csv", ".svg", ".dxf", "_coordinates.csv", "_gnomon.svg", "_gnomon.dxf"}) {
             const QByteArray fromWindow = ReadAll(Path(w + file));
             ASSERT_FALSE(fromWindow.isEmpty()) << file.toStdString();
             EXPECT_TRUE(ReadAll(Path(c + file)) == fromWindow) << file.toStdString();
         }
-        QStringList pdfs = {".pdf", "_report.pdf"};
+        QStringList pdfs = {".pdf", "_report.pdf", "_gnomon.pdf"};
         if (dial.ApparentTime)
             pdfs << "_correction.pdf";
         for (const QString& file : pdfs) {
@@ -320,6 +325,8 @@ TEST_F(CliProgramTest, EveryExportEqualsWhatTheWindowWritesFromTheSameDocument)
         // What sets the documents apart reached the files.
         const std::string svg = ReadAll(Path(c + ".svg")).toStdString();
         EXPECT_NE(svg.find(dial.German ? "Sonnenuhr" : "Sundial"), std::string::npos);
+        const std::string gnomon = ReadAll(Path(c + "_gnomon.svg")).toStdString();
+        EXPECT_NE(gnomon.find(dial.German ? "Polstabplatte 1:1" : "style plate at full size"), std::string::npos);
         if (dial.Name == std::string("mean_time_figure_eights")) {
             EXPECT_NE(svg.find("Zeitgleichung"), std::string::npos);
         }
@@ -608,9 +615,6 @@ TEST_F(CliProgramTest, WhatCannotBeUsedIsRefusedAndNothingIsWritten)
          1,
          "The correction table belongs to a drawing in local apparent time; the document " + PathText("mean.dial") +
              " draws in \"local mean time\".\nNothing was written.\n"},
-        {{"export", good, "--gnomon", Path("gnomon.pdf")},
-         1,
-         "The gnomon sheet is not yet part of this version of Gnolvane.\nNothing was written.\n"},
         {{"table", "--latitude", "95"}, 1, "gnolvane table --latitude: Latitude: 95 is not allowed.\nAllowed: from -90 to 90.\n"},
         {{"table", "--latitude", "48", "--type", "vertical", "--declination", "1.234,5"},
          1,
