@@ -41,14 +41,33 @@ const int GridColumnWidths[] = {84, 84, 3, 84, 84, 3, 84, 84, 2, 84, 84};
 } // namespace
 
 HourLinePage::HourLinePage(const PageServices& services, QWidget* parent)
-    : PageWidget(parent), services_(services), session_(services.Session)
+    : PageWidget(services, "TabM4", 42, IDH_HOUR_LINE_ANGLES, parent), services_(services),
+      session_(services.Session)
 {
-    Named(this, "TabM4", 42);
+    // In the File menu from the start; the table's context menu has it too.
+    SaveCsv1 = new QAction(this);
+    SaveCsv1->setObjectName("SaveCsv1");
+    // Labelled by Relabel, also where it stands in the File menu.
+    SaveCsv1->setProperty("OwnText", true);
+    SaveCsv1->setEnabled(false);
+    connect(SaveCsv1, &QAction::triggered, this, [this] { Guarded([this] { SaveTableCsvClick(); }); });
+    RelabelSaveCsv();
+}
+
+void HourLinePage::Build()
+{
     BuildControls();
     for (QLineEdit* edit : {EdLat, EdLong, EdZon, EdDekl, EdInkl})
         services_.Fields.Add(edit, [this](QLineEdit* field) { EdExit4(field); });
-    Relabel();
+    // Sizes from the fonts' metrics.
+    Memo1->setFixedHeight(QFontMetrics(Memo1->font()).lineSpacing() * 4 + 14);
+    QHeaderView* header = StrGrWinkel->horizontalHeader();
+    header->setFixedHeight(QFontMetrics(header->font()).lineSpacing() * 2 + 8);
+    StrGrWinkel->verticalHeader()->setDefaultSectionSize(QFontMetrics(StrGrWinkel->font()).height() + 6);
+    ShowStartValues();
+    ShowInputs();
 }
+
 
 HourLinePage::~HourLinePage() = default;
 
@@ -59,8 +78,17 @@ int HourLinePage::HelpContext() const
 
 void HourLinePage::Relabel()
 {
+    RelabelSaveCsv();
+    if (!IsBuilt())
+        return;
     BitBtnPrecision->setText(Text(TextOf(PrecisionTexts, PrecButton)));
     BitBtnPrecision->setToolTip(Text(TextOf(PrecisionTexts, PrecButtonTip)));
+    // The kind of dial shown by name.
+    Rg4Click();
+}
+
+void HourLinePage::RelabelSaveCsv()
+{
     SaveCsv1->setText(Text(TextOf(DocumentTexts, DocSaveCsv)));
     SaveCsv1->setToolTip(Text(TextOf(DocumentTexts, DocCsvTip)));
 }
@@ -208,13 +236,7 @@ void HourLinePage::BuildControls()
     copy->setShortcutContext(Qt::WidgetShortcut);
     StrGrWinkel->addAction(copy);
     connect(copy, &QAction::triggered, StrGrWinkel, &StringGrid::CopySelection);
-    SaveCsv1 = new QAction(StrGrWinkel);
-    SaveCsv1->setObjectName("SaveCsv1");
-    // Labelled by Relabel, also where it stands in the File menu.
-    SaveCsv1->setProperty("OwnText", true);
-    SaveCsv1->setEnabled(false);
     StrGrWinkel->addAction(SaveCsv1);
-    connect(SaveCsv1, &QAction::triggered, this, [this] { Guarded([this] { SaveTableCsvClick(); }); });
     tableRow->addWidget(StrGrWinkel, 1);
 
     setTabOrder(Rg4, ChBLKorr);
@@ -243,22 +265,9 @@ void HourLinePage::BuildControls()
         connect(box, &QComboBox::activated, this, [this, box] { Guarded([this, box] { cLinPstClick(box); }); });
 }
 
-void HourLinePage::showEvent(QShowEvent* event)
-{
-    if (!sized_) {
-        // Sizes from the fonts' metrics, taken when the page is first shown:
-        // loading fonts of a page nobody looks at would slow the start.
-        sized_ = true;
-        Memo1->setFixedHeight(QFontMetrics(Memo1->font()).lineSpacing() * 4 + 14);
-        QHeaderView* header = StrGrWinkel->horizontalHeader();
-        header->setFixedHeight(QFontMetrics(header->font()).lineSpacing() * 2 + 8);
-        StrGrWinkel->verticalHeader()->setDefaultSectionSize(QFontMetrics(StrGrWinkel->font()).height() + 6);
-    }
-    PageWidget::showEvent(event);
-}
-
 void HourLinePage::ShowStartValues()
 {
+    EnsureBuilt();
     const TDialData& d = session_.Inputs().DialData;
     for (QComboBox* box : {cStart, cEnd}) {
         box->clear();
@@ -290,6 +299,7 @@ void HourLinePage::ShowPlaceAndPlane()
 
 void HourLinePage::ShowSessionInputs(bool calculate)
 {
+    EnsureBuilt();
     const SessionInputs& in = session_.Inputs();
     // A document shows its dial as checked fields do; New as the window starts.
     if (calculate)
@@ -320,21 +330,26 @@ void HourLinePage::ShowDialType()
 
 void HourLinePage::ReadInputs()
 {
-    ShowDialType();
+    if (IsBuilt())
+        ShowDialType();
 }
 
 void HourLinePage::ShowInputs()
 {
-    ChBLKorr->setChecked(session_.Inputs().DialData.LongCorrection);
+    if (IsBuilt())
+        ChBLKorr->setChecked(session_.Inputs().DialData.LongCorrection);
 }
 
 bool HourLinePage::HasResult() const
 {
-    return !StrGrWinkel->Cell(1, 1).isEmpty();
+    return IsBuilt() && !StrGrWinkel->Cell(1, 1).isEmpty();
 }
 
 void HourLinePage::CheckDialFields()
 {
+    // Fields not made yet show the session's values, which were checked.
+    if (!IsBuilt())
+        return;
     std::vector<QLineEdit*> fields = {EdLat};
     if (session_.Inputs().DialData.LongCorrection)
         fields.insert(fields.end(), {EdLong, EdZon});
@@ -353,6 +368,7 @@ void HourLinePage::CheckDialFields()
 
 void HourLinePage::BitBtnCalculate()
 {
+    EnsureBuilt();
     services_.ReadPageInputs();
     CalculateAndShow();
 }
@@ -379,6 +395,8 @@ void HourLinePage::CalculateAndShow()
 void HourLinePage::ShowNoResult()
 {
     session_.ClearHourLines();
+    if (!IsBuilt())
+        return;
     StrGrWinkel->clearContents();
     for (int column = 0; column < HourLineGrid::Columns; ++column)
         StrGrWinkel->SetCell(column, 0, QString());
@@ -410,6 +428,7 @@ void HourLinePage::ShowTable()
 
 void HourLinePage::EdExit4(QLineEdit* field)
 {
+    EnsureBuilt();
     const NumberInputRow* row = RowOfField(field->objectName().toStdString());
     if (!row)
         return;
@@ -436,6 +455,7 @@ void HourLinePage::EdExit4(QLineEdit* field)
 
 void HourLinePage::Rg4Click()
 {
+    EnsureBuilt();
     const DialType previous = session_.Inputs().Type;
     session_.SetDialType(DialTypeFromIndex(Rg4->ItemIndex()));
     const DialType type = session_.Inputs().Type;
@@ -454,6 +474,7 @@ void HourLinePage::Rg4Click()
 
 void HourLinePage::cLinPstClick(QComboBox* box)
 {
+    EnsureBuilt();
     const int index = box->currentIndex();
     const SessionInputs& in = session_.Inputs();
     bool changed = false;
@@ -473,6 +494,7 @@ void HourLinePage::cLinPstClick(QComboBox* box)
 
 void HourLinePage::ChBLKorrClick()
 {
+    EnsureBuilt();
     const bool previous = session_.Inputs().DialData.LongCorrection;
     session_.SetLongCorrection(ChBLKorr->isChecked());
     PLang2->setVisible(ChBLKorr->isChecked());
@@ -525,6 +547,7 @@ WallMeasureWindow& HourLinePage::MeasureWindowMade()
 
 void HourLinePage::BitBtnMeasureClick()
 {
+    EnsureBuilt();
     // The place may have changed on the page while the window was hidden;
     // a measurement with readings keeps its own.
     if (!MeasureWindowMade().isVisible())
@@ -548,6 +571,7 @@ void HourLinePage::BitBtnPrecisionClick()
 
 void HourLinePage::UseVerticalDial(double latitude, double declination, bool withCorrection, double correction)
 {
+    EnsureBuilt();
     const auto enter = [this](QLineEdit* field, double value) {
         field->setText(Text(FormatFixed(0, 4, value)));
         EdExit4(field);

@@ -74,10 +74,11 @@ public:
     TextList ReportLines;
 
 protected:
-    void showEvent(QShowEvent* event) override;
+    void Build() override;
 
 private:
     void BuildControls();
+    void RelabelSaveCsv();
     void ShowDialType();
     void ShowPlaceAndPlane();
     // The table of the session's dial as it stands, with what goes with it.
@@ -89,7 +90,6 @@ private:
 
     PageServices services_;
     DialSession& session_;
-    bool sized_ = false;
 
     QFrame *Pan4 = nullptr, *Panel9 = nullptr, *PLang2 = nullptr;
     RadioGroup* Rg4 = nullptr;

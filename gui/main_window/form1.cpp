@@ -146,7 +146,8 @@ void TForm1::BuildPages()
     fields_ = new NumberFields([this] { focusNextPrevChild(true); }, this);
     services_ = std::make_unique<PageServices>(PageServices{session_, *fields_, MessagesEnabled,
                                                             [this] { ReadPageInputs(); }, [this] { ShowInputs(); },
-                                                            [this] { PrintResult1->setEnabled(true); }});
+                                                            [this] { PrintResult1->setEnabled(true); },
+                                                            [this](QWidget& page) { LabelPage(page); }});
     const PageServices& services = *services_;
     TabM4 = new HourLinePage(services);
     PanB3->addTab(TabM4, QStringLiteral(" Angles of Hour Lines "));
@@ -224,10 +225,8 @@ void TForm1::FormCreate()
     WindowCaption = LangColumn(ConstructionNotes[10], Language::German) + ", vers. " + ProgramVersion();
     setWindowTitle(QString::fromStdString(WindowCaption));
 
-    TabM4->ShowStartValues();
     SetUpHelp();
     RelabelControls(ResTextBase());
-    TabM4->Rg4Click();
     ApplyToolTips(this);
     SetAccessibleNames(this);
 }

@@ -88,6 +88,8 @@ public:
     // --- Language ---
     void English1Click(QObject* sender);
     void RelabelControls(int base);
+    // A page's controls, made after the window's, labelled as the window's.
+    void LabelPage(QWidget& page);
     void ApplyMenuTexts();
 
     // --- Help ---

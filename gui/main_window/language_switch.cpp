@@ -6,6 +6,7 @@
 #include "gui/shared/accessibility.h"
 #include "gui/shared/controls.h"
 #include "gui/shared/language_follower.h"
+#include "gui/shared/tagged_captions.h"
 #include "gui/shared/tooltips.h"
 #include "gui/shared/widgets.h"
 #include "text/texts.h"
@@ -21,30 +22,24 @@
 
 void TForm1::RelabelControls(int base)
 {
-    for (QObject* component : findChildren<QObject*>()) {
-        const int tag = TagOf(component);
-        if (tag == 0)
-            continue;
-        const QString caption = QString::fromStdString(CaptionText(tag + base));
-        if (auto* label = qobject_cast<QLabel*>(component)) {
-            label->setText(caption);
-        } else if (auto* group = qobject_cast<RadioGroup*>(component)) {
-            group->setTitle(caption);
-            if (tag == 40)
-                group->SetItems(LangList(6, 8));
-        } else if (auto* button = qobject_cast<QAbstractButton*>(component)) {
-            button->setText(caption);
-        } else if (auto* action = qobject_cast<QAction*>(component)) {
-            action->setText(caption);
-        } else if (auto* widget = qobject_cast<QWidget*>(component)) {
-            const int page = PanB3->indexOf(widget);
-            if (page >= 0) {
-                PanB3->setTabText(page, caption);
-                // The whole name, for a tab shortened to fit the window.
-                PanB3->setTabToolTip(page, caption.trimmed());
-            }
+    RelabelTagged(*this, base);
+    for (int page = 0; page < PanB3->count(); ++page) {
+        if (const int tag = TagOf(PanB3->widget(page))) {
+            const QString caption = QString::fromStdString(CaptionText(tag + base));
+            PanB3->setTabText(page, caption);
+            // The whole name, for a tab shortened to fit the window.
+            PanB3->setTabToolTip(page, caption.trimmed());
         }
     }
+}
+
+void TForm1::LabelPage(QWidget& page)
+{
+    RelabelTagged(page, ResTextBase());
+    if (auto* follower = dynamic_cast<LanguageFollower*>(&page))
+        follower->Relabel();
+    ApplyToolTips(&page);
+    SetAccessibleNames(&page);
 }
 
 void TForm1::ApplyMenuTexts()
@@ -86,7 +81,6 @@ void TForm1::English1Click(QObject* sender)
     HelpViewer = std::make_unique<THookHelpSystem>(HelpDir, "", 0);
     HelpViewer->HelpFile = helpFile;
     ApplyMenuTexts();
-    TabM4->Rg4Click();
     for (QWidget* child : findChildren<QWidget*>())
         if (auto* follower = dynamic_cast<LanguageFollower*>(child))
             follower->Relabel();

@@ -20,12 +20,17 @@
 #include <cmath>
 
 EquinoxPage::EquinoxPage(const PageServices& services, PictureSource picture, QWidget* parent)
-    : PageWidget(parent), services_(services), picture_(std::move(picture))
+    : PageWidget(services, "TabM3", 45, 9, parent), services_(services), picture_(std::move(picture))
+{
+    listening_ = services_.Session.Listen([this](const SessionChange& change) { Heard(change); });
+}
+
+void EquinoxPage::Build()
 {
     BuildControls();
     for (QLineEdit* edit : {Et1, Es1, Et2, Es2, Et3, Es3, Emu})
         services_.Fields.Add(edit, [this](QLineEdit* field) { EGiExit(field); });
-    listening_ = services_.Session.Listen([this](const SessionChange& change) { Heard(change); });
+    ShowInputs();
 }
 
 EquinoxPage::~EquinoxPage()
@@ -40,12 +45,14 @@ int EquinoxPage::HelpContext() const
 
 void EquinoxPage::Heard(const SessionChange& change)
 {
+    if (!IsBuilt())
+        return;
     FollowSessionChange(services_.Session, change, {Et1, Es1, Et2, Es2, Et3, Es3, Emu}, [this] { ClearResults(); }, [this] { ShowInputs(); });
 }
 
 void EquinoxPage::BuildControls()
 {
-    const PageFrame p = MakePageFrame(this, "TabM3", 45, "Pan3", 9);
+    const PageFrame p = MakePageFrame(this, "Pan3", 9);
     Pan3 = p.frame;
     QWidget* w = Pan3;
 
@@ -130,6 +137,8 @@ void EquinoxPage::showEvent(QShowEvent* event)
 
 void EquinoxPage::ShowInputs()
 {
+    if (!IsBuilt())
+        return;
     const TEquinoxData& e = services_.Session.Inputs().EquinoxData;
     const auto show = [](QLineEdit* edit, int decimals, double value) {
         edit->setText(QString::fromStdString(FormatFixed(8, decimals, value)));
@@ -145,33 +154,40 @@ void EquinoxPage::ShowInputs()
 
 void EquinoxPage::ReadInputs()
 {
+    if (!IsBuilt())
+        return;
     for (QLineEdit* edit : {Et1, Et2, Emu, Et3, Es1, Es2})
         EGiExit(edit);
 }
 
 void EquinoxPage::ClearResults()
 {
+    if (!IsBuilt())
+        return;
     for (QLabel* label : {LDecl, LSub, LKorr, lLat2})
         label->clear();
 }
 
 bool EquinoxPage::HasResult() const
 {
-    return !LDecl->text().isEmpty();
+    return IsBuilt() && !LDecl->text().isEmpty();
 }
 
 void EquinoxPage::EGiExit(QLineEdit* field)
 {
+    EnsureBuilt();
     CheckField(services_, field, Reporting::WithFieldText);
 }
 
 void EquinoxPage::ChBM3Click()
 {
+    EnsureBuilt();
     PanM3a->setVisible(ChBM3->isChecked());
 }
 
 void EquinoxPage::BitBtn3Click()
 {
+    EnsureBuilt();
     services_.ReadPageInputs();
     services_.ShowInputs();
     const EquinoxOutcome& outcome = services_.Session.ReconstructEquinox();
@@ -193,6 +209,7 @@ void EquinoxPage::BitBtn3Click()
 
 void EquinoxPage::PrintResult()
 {
+    EnsureBuilt();
     const TEquinoxData& e = services_.Session.Inputs().EquinoxData;
     const auto caption = [](int tag) { return CaptionText(tag + ResTextBase()); };
     const std::optional<EquinoxOutcome>& outcome = services_.Session.Equinox();

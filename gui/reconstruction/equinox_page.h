@@ -40,6 +40,7 @@ public:
     TextList ReportLines;
 
 protected:
+    void Build() override;
     void showEvent(QShowEvent* event) override;
 
 private:

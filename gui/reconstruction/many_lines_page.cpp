@@ -111,12 +111,15 @@ std::vector<std::string> DesignChanges(const SessionInputs& page, const FittedDi
 } // namespace
 
 ManyLinesPage::ManyLinesPage(const PageServices& services, QWidget* parent)
-    : QWidget(parent), services_(services), session_(services.Session)
+    : PageWidget(services, "TabM5", 0, IDH_MANY_HOUR_LINES, parent), services_(services), session_(services.Session)
+{
+    listening_ = session_.Listen([this](const SessionChange& change) { Heard(change); });
+}
+
+void ManyLinesPage::Build()
 {
     BuildControls();
     ShowLines();
-    Relabel();
-    listening_ = session_.Listen([this](const SessionChange& change) { Heard(change); });
 }
 
 ManyLinesPage::~ManyLinesPage()
@@ -131,6 +134,8 @@ int ManyLinesPage::HelpContext() const
 
 void ManyLinesPage::Heard(const SessionChange& change)
 {
+    if (!IsBuilt())
+        return;
     if (change.Group == InputGroup::All) {
         ShowLines();
         ClearResults();
@@ -150,6 +155,8 @@ void ManyLinesPage::Heard(const SessionChange& change)
 
 void ManyLinesPage::ShowLines()
 {
+    if (!IsBuilt())
+        return;
     const std::size_t lines = session_.Inputs().ManyLines.size();
     {
         const QSignalBlocker quiet(LsqLines);
@@ -164,7 +171,7 @@ void ManyLinesPage::ShowLines()
 
 int ManyLinesPage::RowCount() const
 {
-    return LsqLines->rowCount();
+    return IsBuilt() ? LsqLines->rowCount() : 0;
 }
 
 ManyLineRow ManyLinesPage::LineOf(int row) const
@@ -202,7 +209,7 @@ void ManyLinesPage::StoreRow(int row, const ManyLineRow& line)
 
 void ManyLinesPage::BuildControls()
 {
-    const PageFrame p = MakePageFrame(this, "TabM5", 0, "Pan5", 10);
+    const PageFrame p = MakePageFrame(this, "Pan5", IDH_MANY_HOUR_LINES);
     Pan5 = p.frame;
     QWidget* w = Pan5;
 
@@ -367,6 +374,7 @@ bool ManyLinesPage::ReadCell(int column, const std::string& typed, ManyLineRow& 
 
 void ManyLinesPage::CellEdited(QTableWidgetItem* cell)
 {
+    EnsureBuilt();
     if (!cell || storing_)
         return;
     const int row = cell->row(), column = cell->column();
@@ -434,6 +442,8 @@ void ManyLinesPage::Paste(const std::vector<TextRow>& rows, int firstRow, int fi
 
 void ManyLinesPage::ReadInputs()
 {
+    if (!IsBuilt())
+        return;
     // What is typed into an open cell counts, as if it were left.
     LsqLines->CommitOpenEditor();
 }
@@ -441,6 +451,8 @@ void ManyLinesPage::ReadInputs()
 void ManyLinesPage::ClearResults()
 {
     session_.ClearManyLinesResult();
+    if (!IsBuilt())
+        return;
     for (QLabel* label : {LsqDeclination, LsqLatitude, LsqCorrection, LsqRms, LsqNote, LsqMirror})
         label->clear();
     for (int row = 0; row < RowCount(); ++row)
@@ -456,6 +468,7 @@ bool ManyLinesPage::HasResult() const
 
 void ManyLinesPage::LsqCalculateClick()
 {
+    EnsureBuilt();
     ReadInputs();
     if (HasResult()) {
         ClearResults();
@@ -576,6 +589,8 @@ void ManyLinesPage::SetTabTitle()
 void ManyLinesPage::Relabel()
 {
     SetTabTitle();
+    if (!IsBuilt())
+        return;
     LsqTitle->setText(Tr(ManyTitle));
     LsqSubtitle->setText(Tr(ManySubtitle));
     LsqLines->setHorizontalHeaderLabels({Tr(ManyColumnTime), Tr(ManyColumnAngle), Tr(ManyColumnUse),
@@ -610,6 +625,7 @@ void ManyLinesPage::LabelRow(int row)
 
 void ManyLinesPage::PrintResult()
 {
+    EnsureBuilt();
     const auto caption = [](const QLabel* label) { return CaptionText(TagOf(label) + ResTextBase()); };
     const std::string rms = TextOf(ManyLinesTexts, ManyRmsCaption);
     ManyLinesSheet sheet;

@@ -14,6 +14,7 @@
 #include "gui/shared/language_follower.h"
 #include "gui/shared/page.h"
 #include "gui/shared/page_services.h"
+#include "gui/shared/page_widget.h"
 #include "reconstruction/many_lines_fit.h"
 #include "session/dial_session.h"
 
@@ -40,7 +41,7 @@ struct FittedDial {
     double Correction;  // L, degrees: longitude = zone meridian + L
 };
 
-class ManyLinesPage : public QWidget, public Page, public LanguageFollower {
+class ManyLinesPage : public PageWidget, public Page, public LanguageFollower {
 public:
     explicit ManyLinesPage(const PageServices& services, QWidget* parent = nullptr);
     ~ManyLinesPage() override;
@@ -86,6 +87,9 @@ public:
 
     // The lines of the last printout, as printed.
     TextList ReportLines;
+
+protected:
+    void Build() override;
 
 private:
     void BuildControls();

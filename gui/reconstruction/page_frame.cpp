@@ -7,10 +7,8 @@
 #include <QHBoxLayout>
 #include <QPixmap>
 
-PageFrame MakePageFrame(QWidget* page, const char* pageName, int pageTag, const char* frameName, int helpContext)
+PageFrame MakePageFrame(QWidget* page, const char* frameName, int helpContext)
 {
-    Named(page, pageName, pageTag);
-    page->setProperty("HelpContext", helpContext);
     auto* pageLayout = new QVBoxLayout(page);
     pageLayout->setContentsMargins(4, 4, 4, 4);
     auto* frame = MakePanel(page, frameName);

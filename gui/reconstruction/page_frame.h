@@ -21,8 +21,8 @@ struct PageFrame {
     QVBoxLayout* picture;  // right: the explanatory picture
 };
 
-// Names the page, gives it its help context and builds its frame.
-PageFrame MakePageFrame(QWidget* page, const char* pageName, int pageTag, const char* frameName, int helpContext);
+// Builds the page's frame, with the page's help context.
+PageFrame MakePageFrame(QWidget* page, const char* frameName, int helpContext);
 
 QLabel* Title(QWidget* parent, const char* name, int tag);
 QLabel* ResultLabel(QWidget* parent, const char* name);

@@ -21,12 +21,17 @@
 #include <utility>
 
 ThreeLinePage::ThreeLinePage(const PageServices& services, PictureSource picture, QWidget* parent)
-    : PageWidget(parent), services_(services), picture_(std::move(picture))
+    : PageWidget(services, "TabM2", 44, 8, parent), services_(services), picture_(std::move(picture))
+{
+    listening_ = services_.Session.Listen([this](const SessionChange& change) { Heard(change); });
+}
+
+void ThreeLinePage::Build()
 {
     BuildControls();
     for (QLineEdit* edit : {EStLi1, EstWi1, EStLi2, EstWi2, EStLi3, EstWi3})
         services_.Fields.Add(edit, [this](QLineEdit* field) { EStLiExit(field); });
-    listening_ = services_.Session.Listen([this](const SessionChange& change) { Heard(change); });
+    ShowInputs();
 }
 
 ThreeLinePage::~ThreeLinePage()
@@ -41,12 +46,14 @@ int ThreeLinePage::HelpContext() const
 
 void ThreeLinePage::Heard(const SessionChange& change)
 {
+    if (!IsBuilt())
+        return;
     FollowSessionChange(services_.Session, change, {EStLi1, EstWi1, EStLi2, EstWi2, EStLi3, EstWi3}, [this] { ClearResults(); }, [this] { ShowInputs(); });
 }
 
 void ThreeLinePage::BuildControls()
 {
-    const PageFrame p = MakePageFrame(this, "TabM2", 44, "Pan2", 8);
+    const PageFrame p = MakePageFrame(this, "Pan2", 8);
     Pan2 = p.frame;
     QWidget* w = Pan2;
 
@@ -100,6 +107,7 @@ void ThreeLinePage::BuildControls()
 
 void ThreeLinePage::ShowPictureNow()
 {
+    EnsureBuilt();
     if (!pictureShown_) {
         pictureShown_ = true;
         ShowPicture(Image2, PanB2, picture_());
@@ -114,6 +122,8 @@ void ThreeLinePage::showEvent(QShowEvent* event)
 
 void ThreeLinePage::ShowInputs()
 {
+    if (!IsBuilt())
+        return;
     const TDialData& d = services_.Session.Inputs().DialData;
     const auto show = [](QLineEdit* edit, double value) {
         edit->setText(QString::fromStdString(FormatFixed(8, 4, value)));
@@ -128,6 +138,8 @@ void ThreeLinePage::ShowInputs()
 
 void ThreeLinePage::ReadInputs()
 {
+    if (!IsBuilt())
+        return;
     for (QLineEdit* edit : {EStLi1, EStLi2, EStLi3, EstWi1, EstWi2, EstWi3})
         EStLiExit(edit);
     // The noon line goes first.
@@ -136,22 +148,26 @@ void ThreeLinePage::ReadInputs()
 
 void ThreeLinePage::ClearResults()
 {
+    if (!IsBuilt())
+        return;
     for (QLabel* label : {EDecl, ELKorr, ELat2})
         label->clear();
 }
 
 bool ThreeLinePage::HasResult() const
 {
-    return !EDecl->text().isEmpty();
+    return IsBuilt() && !EDecl->text().isEmpty();
 }
 
 void ThreeLinePage::EStLiExit(QLineEdit* field)
 {
+    EnsureBuilt();
     CheckField(services_, field, Reporting::WhenEnabled);
 }
 
 void ThreeLinePage::BitBtn2Click()
 {
+    EnsureBuilt();
     services_.ReadPageInputs();
     services_.ShowInputs();
     const LinesResult& result = services_.Session.ReconstructThreeLines();
@@ -168,6 +184,7 @@ void ThreeLinePage::BitBtn2Click()
 
 void ThreeLinePage::PrintResult()
 {
+    EnsureBuilt();
     const TDialData& d = services_.Session.Inputs().DialData;
     const auto caption = [](int tag) { return CaptionText(tag + ResTextBase()); };
     const std::optional<LinesResult>& result = services_.Session.ThreeLines();

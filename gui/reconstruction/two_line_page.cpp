@@ -18,12 +18,17 @@
 #include <QPushButton>
 
 TwoLinePage::TwoLinePage(const PageServices& services, PictureSource picture, QWidget* parent)
-    : PageWidget(parent), services_(services), picture_(std::move(picture))
+    : PageWidget(services, "TabM1", 43, 7, parent), services_(services), picture_(std::move(picture))
+{
+    listening_ = services_.Session.Listen([this](const SessionChange& change) { Heard(change); });
+}
+
+void TwoLinePage::Build()
 {
     BuildControls();
     for (QLineEdit* edit : {EZeit1, EWi1, EZeit2, EWi2, Edit1, Edit2})
         services_.Fields.Add(edit, [this](QLineEdit* field) { EdExit(field); });
-    listening_ = services_.Session.Listen([this](const SessionChange& change) { Heard(change); });
+    ShowInputs();
 }
 
 TwoLinePage::~TwoLinePage()
@@ -38,12 +43,14 @@ int TwoLinePage::HelpContext() const
 
 void TwoLinePage::Heard(const SessionChange& change)
 {
+    if (!IsBuilt())
+        return;
     FollowSessionChange(services_.Session, change, {EZeit1, EWi1, EZeit2, EWi2}, [this] { ClearResults(); }, [this] { ShowInputs(); });
 }
 
 void TwoLinePage::BuildControls()
 {
-    const PageFrame p = MakePageFrame(this, "TabM1", 43, "Pan1", 7);
+    const PageFrame p = MakePageFrame(this, "Pan1", 7);
     Pan1 = p.frame;
     QWidget* w = Pan1;
 
@@ -118,6 +125,8 @@ void TwoLinePage::showEvent(QShowEvent* event)
 
 void TwoLinePage::ShowInputs()
 {
+    if (!IsBuilt())
+        return;
     const TDialData& d = services_.Session.Inputs().DialData;
     const auto show = [](QLineEdit* edit, double value) {
         edit->setText(QString::fromStdString(FormatFixed(8, 4, value)));
@@ -130,28 +139,34 @@ void TwoLinePage::ShowInputs()
 
 void TwoLinePage::ReadInputs()
 {
+    if (!IsBuilt())
+        return;
     for (QLineEdit* edit : {EZeit1, EWi1, EZeit2, EWi2})
         EdExit(edit);
 }
 
 void TwoLinePage::ClearResults()
 {
+    if (!IsBuilt())
+        return;
     for (QLabel* label : {L1Decl, L1LKorr, L1Lat2})
         label->clear();
 }
 
 bool TwoLinePage::HasResult() const
 {
-    return !L1Decl->text().isEmpty();
+    return IsBuilt() && !L1Decl->text().isEmpty();
 }
 
 void TwoLinePage::EdExit(QLineEdit* field)
 {
+    EnsureBuilt();
     CheckField(services_, field, Reporting::WhenEnabled);
 }
 
 void TwoLinePage::BitBtn2Click()
 {
+    EnsureBuilt();
     services_.ReadPageInputs();
     services_.ShowInputs();
     const LinesResult& result = services_.Session.ReconstructTwoLines();
@@ -166,6 +181,7 @@ void TwoLinePage::BitBtn2Click()
 
 void TwoLinePage::PrintResult()
 {
+    EnsureBuilt();
     const TDialData& d = services_.Session.Inputs().DialData;
     const auto caption = [](int tag) { return CaptionText(tag + ResTextBase()); };
     const std::optional<LinesResult>& result = services_.Session.TwoLines();

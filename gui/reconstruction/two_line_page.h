@@ -38,6 +38,7 @@ public:
     TextList ReportLines;
 
 protected:
+    void Build() override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -7,6 +7,7 @@
 
 class DialSession;
 class NumberFields;
+class QWidget;
 
 struct PageServices {
     DialSession& Session;
@@ -20,4 +21,8 @@ struct PageServices {
     std::function<void()> ShowInputs;
     // A page shows a result that File, Print can print.
     std::function<void()> ResultShown;
+    // Labels a page's controls, made after the window's, in the current
+    // language as the window labels its own: captions by number, tooltips,
+    // accessible names.
+    std::function<void(QWidget& page)> LabelPage;
 };

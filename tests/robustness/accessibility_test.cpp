@@ -10,6 +10,9 @@
 #include <QGroupBox>
 #include <QPlainTextEdit>
 
+#include <memory>
+#include <vector>
+
 namespace {
 
 QString AccessibleName(QWidget* widget)
@@ -35,6 +38,24 @@ bool IsControl(const QWidget* widget)
     return qobject_cast<const QLineEdit*>(widget) || qobject_cast<const QComboBox*>(widget) ||
            qobject_cast<const QAbstractButton*>(widget) || qobject_cast<const QGroupBox*>(widget) ||
            qobject_cast<const QAbstractScrollArea*>(widget);
+}
+
+// Header cells are made for the caller, unregistered; Qt deletes an
+// interface only through its registry.
+struct DeleteInterface {
+    void operator()(QAccessibleInterface* face) const
+    {
+        QAccessible::deleteAccessibleInterface(QAccessible::registerAccessibleInterface(face));
+    }
+};
+using OwnedInterface = std::unique_ptr<QAccessibleInterface, DeleteInterface>;
+
+// The one header cell of a list the caller owns; null, with the others
+// deleted, when there is not exactly one.
+OwnedInterface OnlyHeader(const QList<QAccessibleInterface*>& cells)
+{
+    std::vector<OwnedInterface> owned(cells.begin(), cells.end());
+    return owned.size() == 1 ? std::move(owned.front()) : nullptr;
 }
 
 } // namespace
@@ -114,10 +135,11 @@ TEST_F(AccessibleNames, EveryControlOfThePageOfManyLinesIsNamedInBothLanguages)
         for (const auto& [column, heading] : {std::pair{LsqTimeColumn, l.time}, std::pair{LsqUseColumn, l.use}}) {
             QAccessibleTableCellInterface* cell = table->cellAt(1, column)->tableCellInterface();
             ASSERT_NE(cell, nullptr);
-            ASSERT_EQ(cell->columnHeaderCells().size(), 1);
-            EXPECT_EQ(cell->columnHeaderCells().front()->text(QAccessible::Name).toStdString(), heading);
-            ASSERT_EQ(cell->rowHeaderCells().size(), 1);
-            EXPECT_EQ(cell->rowHeaderCells().front()->text(QAccessible::Name).toStdString(), "2");
+            const OwnedInterface columnHeader = OnlyHeader(cell->columnHeaderCells());
+            const OwnedInterface rowHeader = OnlyHeader(cell->rowHeaderCells());
+            ASSERT_TRUE(columnHeader && rowHeader);
+            EXPECT_EQ(columnHeader->text(QAccessible::Name).toStdString(), heading);
+            EXPECT_EQ(rowHeader->text(QAccessible::Name).toStdString(), "2");
         }
     }
 }
@@ -178,6 +200,7 @@ TEST_F(AccessibleNames, FieldsAreNamedByTheLabelBesideThem)
 
 TEST_F(AccessibleNames, ButtonsAreNamedByTheirCaptionWithoutTheMnemonic)
 {
+    MakeEveryPage(*form);
     for (QAbstractButton* button : form->findChildren<QAbstractButton*>()) {
         QString caption = button->text();
         if (caption.isEmpty())

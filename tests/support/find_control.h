@@ -10,6 +10,8 @@
 #include <QObject>
 #include <QString>
 
+#include "gui/shared/page_widget.h"
+
 #include <cxxabi.h>
 
 #include <cstdlib>
@@ -42,12 +44,33 @@ inline std::string Described(const QObject& root, const QString& name)
 
 } // namespace control_lookup
 
+// Pages make their controls when they are first shown or used. Makes those
+// of every page below `root` that has not made them yet, as if the user had
+// opened each page; false when every page had them already.
+inline bool MakeEveryPage(const QObject& root)
+{
+    bool made = false;
+    // PageWidget has no meta-object of its own, so qobject_cast cannot find it.
+    for (QWidget* widget : root.findChildren<QWidget*>()) {
+        auto* page = dynamic_cast<PageWidget*>(widget);
+        if (page && !page->IsBuilt()) {
+            page->EnsureBuilt();
+            made = true;
+        }
+    }
+    return made;
+}
+
 // The control named `name` anywhere below `root`; nullptr when there is none,
-// as for a window not opened yet.
+// as for a window not opened yet. A control of a page not made yet is
+// looked for again once the pages are made, as a user finds it after
+// opening the page.
 template <typename T>
 T* FindControl(const QObject& root, const QString& name)
 {
-    const QList<QObject*> found = root.findChildren<QObject*>(name);
+    QList<QObject*> found = root.findChildren<QObject*>(name);
+    if (found.isEmpty() && MakeEveryPage(root))
+        found = root.findChildren<QObject*>(name);
     if (found.isEmpty())
         return nullptr;
     if (found.size() > 1)

@@ -29,6 +29,7 @@ inline bool ShowsNonFinite(const QString& text)
 // Every label, field, grid cell and memo line of the window.
 inline std::vector<QString> ShownTexts(const TForm1& form)
 {
+    MakeEveryPage(form);
     std::vector<QString> texts;
     for (const QLabel* label : form.findChildren<QLabel*>())
         texts.push_back(label->text());

@@ -238,7 +238,7 @@ class HourFieldRejectTest : public HourLinePageTest, public ::testing::WithParam
 TEST_P(HourFieldRejectTest, KeepsTheStoredValueAndDoesNotCalculate)
 {
     const RejectCase& c = GetParam();
-    auto* field = form->findChild<QLineEdit*>(c.field);
+    auto* field = FindControl<QLineEdit>(*form, c.field);
     ASSERT_NE(field, nullptr);
     const TDialData before = form->Session().Inputs().DialData;
     MarkGrid();

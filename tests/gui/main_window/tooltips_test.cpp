@@ -19,6 +19,7 @@ namespace {
 std::vector<QWidget*> InputsAndButtons(QWidget* root)
 {
     std::vector<QWidget*> controls;
+    MakeEveryPage(*root);
     for (QWidget* widget : root->findChildren<QWidget*>()) {
         const bool control = qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractButton*>(widget) ||
                              qobject_cast<QComboBox*>(widget) || qobject_cast<QAbstractSpinBox*>(widget) ||
@@ -75,6 +76,7 @@ TEST_F(ToolTipTest, EveryRowNamesAControlOfTheWindows)
 {
     QWidget* drawing = &OpenDrawing();
     std::set<std::string> names;
+    MakeEveryPage(*form);
     for (QWidget* root : {static_cast<QWidget*>(form.get()), drawing})
         for (QWidget* widget : root->findChildren<QWidget*>())
             names.insert(widget->objectName().toStdString());

@@ -76,7 +76,8 @@ void SaveModal(const QString& folder, const QString& name, const std::function<v
 // damaged document.
 void SaveDocumentShots(TForm1& form, const QString& folder, const QString& language)
 {
-    const QString document = QDir(folder).filePath("south wall.dial");
+    // A document of its own per language: Save As asks before it replaces one.
+    const QString document = QDir(folder).filePath("south wall " + language + ".dial");
     SetSaveFileChooser([document](QWidget*, const QString&, const QString&, const QString&) { return document; });
     form.Documents->SaveAsClick();
     Control<QTabWidget>(form, "PanB3")->setCurrentWidget(form.TabM4);

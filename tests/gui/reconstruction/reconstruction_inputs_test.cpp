@@ -44,7 +44,7 @@ class FieldRangeTest : public InputCheckTest, public ::testing::WithParamInterfa
 TEST_P(FieldRangeTest, AcceptsExactlyItsRange)
 {
     const RangeCase& c = GetParam();
-    auto* field = form->findChild<QLineEdit*>(c.field);
+    auto* field = FindControl<QLineEdit>(*form, c.field);
     ASSERT_NE(field, nullptr);
     const double before[] = {form->Session().Inputs().DialData.T1, form->Session().Inputs().DialData.T2, form->Session().Inputs().DialData.T3, form->Session().Inputs().DialData.A1, form->Session().Inputs().DialData.A2, form->Session().Inputs().DialData.A3,
                              form->Session().Inputs().EquinoxData.T1, form->Session().Inputs().EquinoxData.T2, form->Session().Inputs().EquinoxData.T3, form->Session().Inputs().EquinoxData.S1,

@@ -115,7 +115,7 @@ TEST_P(TwoLineInputTest, ReportsTheFirstFailingTestAndChangesNoLabel)
     EXPECT_TRUE(Label("L1Decl")->text().isEmpty());
     EXPECT_FALSE(Action("PrintResult1")->isEnabled());
     if (*c.focus) {
-        EXPECT_EQ(QApplication::focusWidget(), form->findChild<QWidget*>(c.focus));
+        EXPECT_EQ(QApplication::focusWidget(), FindControl<QWidget>(*form, c.focus));
     }
 }
 
