@@ -65,7 +65,7 @@ measure() {
     printf "  %-10s %10s %14s\n", "", "wall ms", "peak RSS MB"
     printf "  %-10s %10.1f %14.1f\n", "program", pt / 1000, pm / 1024
     printf "  %-10s %10.1f %14.1f\n", "floor", ft / 1000, fm / 1024
-    printf "  %-10s %9.2fx %13.2fx   (goals: 1.4x, 1.3x)\n", "ratio", pt / ft, pm / fm
+    printf "  %-10s %9.2fx %13.2fx   (goals: 1.4x, 1.25x)\n", "ratio", pt / ft, pm / fm
   }'
   rm -rf "$scratch"
 }
