@@ -117,6 +117,12 @@ int main(int argc, char** argv)
     form.show();
     QApplication::processEvents();
     Save(form, folder, "start");
+    // Every page as it first opens, before anything was typed.
+    for (QWidget* page : std::initializer_list<QWidget*>{form.TabM4, form.TabM1, form.TabM3, form.TabM5}) {
+        form.PanB3->setCurrentWidget(page);
+        Save(form, folder, "first_" + page->objectName());
+    }
+    form.PanB3->setCurrentWidget(form.TabM2);
     QTabWidget* pages = Control<QTabWidget>(form, "PanB3");
     QComboBox* start = Control<QComboBox>(form, "cStart");
     QComboBox* interval = Control<QComboBox>(form, "cLinPst");
