@@ -129,7 +129,7 @@ WallMeasureWindow::WallMeasureWindow(const PageServices& services, DeclinationTa
     BuildControls();
     for (QLineEdit* field : {MeasLat, MeasLong, MeasUtcOffset, MeasRodLength})
         fields_->Add(field, [this](QLineEdit* left) { FieldExit(left); });
-    FitToScreen(this, QSize(1020, 760));
+    FitToScreen(this, [this] { return WantedSize(); });
     CloseOnEscape(this);
     TakePlaceFromPage();
     Relabel();
@@ -421,6 +421,7 @@ void WallMeasureWindow::SetColumnHeadings()
     MeasLean->setVisible(rod);
     MeasApplyLean->setVisible(rod);
     SetTooltips();
+    GrowOnScreen(*this, WantedSize());
 }
 
 ShadowMethod WallMeasureWindow::Method() const
@@ -441,6 +442,28 @@ void WallMeasureWindow::FieldExit(QLineEdit* field)
     showing_ = false;
     field->setText(ShownValue(session_, row->Id));
     Recalculate();
+}
+
+QSize WallMeasureWindow::WantedSize() const
+{
+    // As wide as the readings' columns of the method need, 1020 at least.
+    int columns = 0;
+    for (int column = 0; column < MeasReadings->columnCount(); ++column)
+        if (!MeasReadings->isColumnHidden(column))
+            columns += MeasReadings->columnWidth(column);
+    // Around them: the margins of the layouts the table sits in, its frame,
+    // its row numbers as wide as the table makes them, and room for its
+    // scroll bar.
+    int around = 2 * MeasReadings->frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    const QHeaderView* rows = MeasReadings->verticalHeader();
+    around += std::max(rows->minimumWidth(), rows->sizeHint().width());
+    for (const QWidget* up = MeasReadings->parentWidget(); up; up = up->parentWidget()) {
+        if (const QLayout* layout = up->layout())
+            around += layout->contentsMargins().left() + layout->contentsMargins().right();
+        if (up == this)
+            break;
+    }
+    return QSize(std::max(1020, around + columns), 760);
 }
 
 void WallMeasureWindow::MethodChosen()

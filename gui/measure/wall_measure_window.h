@@ -110,6 +110,8 @@ private:
     void ShowZone();
     InputTable* BuildTable();
     void SetColumnHeadings();
+    // The window's size for the readings' columns of the method chosen.
+    QSize WantedSize() const;
     void SetTooltips();
     ShadowMethod Method() const;
     void ReadSurvey();

@@ -148,10 +148,23 @@ QRect AvailableArea(const QWidget& window)
 
 void FitToScreen(QWidget* window, QSize wanted)
 {
-    PlaceWhenShown(window, [wanted](QWidget& shown, const QMargins& frame) {
+    FitToScreen(window, [wanted] { return wanted; });
+}
+
+void FitToScreen(QWidget* window, std::function<QSize()> wanted)
+{
+    PlaceWhenShown(window, [wanted = std::move(wanted)](QWidget& shown, const QMargins& frame) {
         const QRect available = AvailableArea(shown);
-        shown.setGeometry(FitIntoScreen(wanted, frame, Centre(shown, available), available));
+        shown.setGeometry(FitIntoScreen(wanted(), frame, Centre(shown, available), available));
     });
+}
+
+void GrowOnScreen(QWidget& window, QSize wanted)
+{
+    const QSize size = wanted.expandedTo(window.size());
+    if (!window.isVisible() || size == window.size())
+        return;
+    window.setGeometry(FitIntoScreen(size, FrameOf(window), window.frameGeometry().center(), AvailableArea(window)));
 }
 
 void CloseOnEscape(QWidget* window)

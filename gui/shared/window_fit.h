@@ -36,6 +36,11 @@ QRect AvailableArea(const QWidget& window);
 // `window` opens at `wanted` or smaller where the screen is smaller, over
 // the middle of the window it belongs to, and fully on the screen.
 void FitToScreen(QWidget* window, QSize wanted);
+// The same for a window whose wanted size depends on what it shows then.
+void FitToScreen(QWidget* window, std::function<QSize()> wanted);
+// A window already on the screen grows to `wanted` as far as the screen
+// lets it, and stays fully on it; it never shrinks here.
+void GrowOnScreen(QWidget& window, QSize wanted);
 
 // Escape closes `window`, unless a control in it takes the key (an open
 // cell editor, a list's popup).

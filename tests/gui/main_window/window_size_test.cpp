@@ -7,9 +7,12 @@
 
 #include "gui/help/help_system.h"
 #include "gui/shared/window_fit.h"
+#include "sun/wall_declination.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
+#include <QTableWidget>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -176,6 +179,33 @@ TEST_F(WindowTest, TheDrawingShowsItsLegendWhole)
         EXPECT_GE(cell.height(), 5.0) << "a legible line: " << text.Text.toStdString();
     }
     EXPECT_GE(legendTexts, 5);
+}
+
+// Equal shadows take more columns than the window's width holds: the window
+// grows for them, on the screen, so that no column hides to the right.
+TEST_F(WindowTest, TheReadingsOfEqualShadowsAreSeenWithoutScrollingSideways)
+{
+    ShowPage(form->TabM4);
+    Button("BitBtnMeasure")->click();
+    QApplication::processEvents();
+    QWidget* window = Find<QWidget>("WallMeasureWindow");
+    auto* readings = Find<QTableWidget>("MeasReadings");
+    const int before = window->width();
+    QComboBox* method = Choice("MeasMethod");
+    const auto choose = [method](ShadowMethod chosen) {
+        method->setCurrentIndex(static_cast<int>(chosen));
+        emit method->activated(method->currentIndex());
+        QApplication::processEvents();
+        QApplication::processEvents();
+    };
+    choose(ShadowMethod::EqualShadows);
+
+    EXPECT_GT(window->width(), before);
+    EXPECT_TRUE(Available().contains(window->frameGeometry()));
+    EXPECT_EQ(readings->horizontalScrollBar()->maximum(), 0) << "a column lies beyond the window's edge";
+    // Back to the board: the window keeps its width.
+    choose(ShadowMethod::Board);
+    EXPECT_GT(window->width(), before);
 }
 
 TEST_F(WindowTest, TheAboutPanelLiesInTheWindow)
