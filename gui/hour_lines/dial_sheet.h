@@ -63,6 +63,9 @@ struct DialSheet {
 // out for the printed sheets, which carry one each.
 DialSheet BuildDialSheet(const DialDrawing& drawing, bool withScaleBar = true);
 
+// Moves everything on the sheet by `by` (mm).
+void ShiftSheet(DialSheet& sheet, QPointF by);
+
 // Paints the sheet with a painter whose units are millimetres; lines are at
 // least `minPenWidth` wide (one screen pixel on screen).
 void PaintSheet(QPainter& painter, const DialSheet& sheet, double minPenWidth = 0);

@@ -158,18 +158,6 @@ QRectF DrawnArea(const DialSheet& sheet)
     return drawn;
 }
 
-void Shift(DialSheet& sheet, QPointF by)
-{
-    sheet.Face.translate(by);
-    sheet.Drawn.translate(by);
-    sheet.Foot += by;
-    for (SheetStroke& stroke : sheet.Strokes)
-        for (QPointF& p : stroke.Points)
-            p += by;
-    for (SheetText& text : sheet.Texts)
-        text.TopLeft += by;
-}
-
 std::vector<LegendLine> LegendOf(const DialDrawing& d, const GnomonPlate& p, const QString& title)
 {
     const FacePose pose = FacePoseOf(d.Dial);
@@ -232,7 +220,7 @@ DialSheet BuildGnomonSheet(const DialDrawing& drawing, bool withScaleBar)
     if (plate.Drawn)
         PlateBuilder(plate, sheet).Build();
     sheet.Drawn = plate.Drawn ? DrawnArea(sheet) : QRectF(0, 0, 0, 0);
-    Shift(sheet, QPointF(Margin - sheet.Drawn.left(), Margin - sheet.Drawn.top()));
+    ShiftSheet(sheet, QPointF(Margin - sheet.Drawn.left(), Margin - sheet.Drawn.top()));
 
     sheet.Title = Gno(GnoSheetTitle).arg(QString::fromStdString(GeneralText(6 + DialTypeIndex(drawing.Dial.Type))));
     sheet.Legend = LegendOf(drawing, plate, sheet.Title);

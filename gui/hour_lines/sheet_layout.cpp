@@ -582,18 +582,6 @@ QRectF DrawnArea(const DialSheet& sheet)
     return drawn;
 }
 
-void Shift(DialSheet& sheet, QPointF by)
-{
-    sheet.Face.translate(by);
-    sheet.Drawn.translate(by);
-    sheet.Foot += by;
-    for (SheetStroke& stroke : sheet.Strokes)
-        for (QPointF& p : stroke.Points)
-            p += by;
-    for (SheetText& text : sheet.Texts)
-        text.TopLeft += by;
-}
-
 } // namespace
 
 DialSheet BuildDialSheet(const DialDrawing& d, bool withScaleBar)
@@ -610,7 +598,7 @@ DialSheet BuildDialSheet(const DialDrawing& d, bool withScaleBar)
     SheetBuilder(d, sheet, sizes).Build();
     // A margin around the labels beyond the face's edge as well.
     sheet.Drawn = DrawnArea(sheet);
-    Shift(sheet, QPointF(margin - sheet.Drawn.left(), margin - sheet.Drawn.top()));
+    ShiftSheet(sheet, QPointF(margin - sheet.Drawn.left(), margin - sheet.Drawn.top()));
 
     // The legend below the face.
     sheet.Title = Tr(DrawSheetTitle).arg(QString::fromStdString(GeneralText(6 + DialTypeIndex(d.Dial.Type))));
@@ -631,4 +619,16 @@ DialSheet BuildDialSheet(const DialDrawing& d, bool withScaleBar)
     }
     sheet.Size = QSizeF(2 * margin + widest, y + margin);
     return sheet;
+}
+
+void ShiftSheet(DialSheet& sheet, QPointF by)
+{
+    sheet.Face.translate(by);
+    sheet.Drawn.translate(by);
+    sheet.Foot += by;
+    for (SheetStroke& stroke : sheet.Strokes)
+        for (QPointF& p : stroke.Points)
+            p += by;
+    for (SheetText& text : sheet.Texts)
+        text.TopLeft += by;
 }

@@ -117,6 +117,19 @@ private:
         p_.setPen(QPen(Faint, 1));
         p_.drawLine(QPointF(20, y0), QPointF(380, y0));
     }
+    // The captioned view from above: the wall, and the board before it with
+    // its name at `label`.
+    void BoardFromAbove(const QRectF& board, QPointF label)
+    {
+        Caption(Tr(MeasSketchFromAbove));
+        WallFromAbove(36, 60);
+        Text({372, 54}, Tr(MeasSketchWall), Ink, 13, true, Qt::AlignRight);
+        p_.setPen(QPen(Ink, 1));
+        p_.setBrush(BoardFill);
+        p_.drawRect(board);
+        p_.setBrush(Qt::NoBrush);
+        Text(label, Tr(MeasSketchBoard), Ink, 12);
+    }
     // Someone standing in front of the wall seen from above: shoulders and
     // head, looking at the wall (upward on the sheet).
     void Viewer(QPointF at)
@@ -140,16 +153,8 @@ private:
 // turned by beta to the right, and the sun opposite the shadow.
 void Sketch::Board()
 {
-    Caption(Tr(MeasSketchFromAbove));
-    WallFromAbove(36, 60);
-    Text({372, 54}, Tr(MeasSketchWall), Ink, 13, true, Qt::AlignRight);
-
     const QRectF board(125, 60, 150, 168);
-    p_.setPen(QPen(Ink, 1));
-    p_.setBrush(BoardFill);
-    p_.drawRect(board);
-    p_.setBrush(Qt::NoBrush);
-    Text({280, 222}, Tr(MeasSketchBoard), Ink, 12);
+    BoardFromAbove(board, {280, 222});
 
     // The line at right angles to the wall, pointing into it.
     const QPointF pin(200, 178);
@@ -263,16 +268,8 @@ void Sketch::Light()
 // their bisector (the meridian) and the angle D from the line to it.
 void Sketch::EqualShadows()
 {
-    Caption(Tr(MeasSketchFromAbove));
-    WallFromAbove(36, 60);
-    Text({372, 54}, Tr(MeasSketchWall), Ink, 13, true, Qt::AlignRight);
-
     const QRectF board(110, 60, 180, 180);
-    p_.setPen(QPen(Ink, 1));
-    p_.setBrush(BoardFill);
-    p_.drawRect(board);
-    p_.setBrush(Qt::NoBrush);
-    Text({112, 256}, Tr(MeasSketchBoard), Ink, 12);
+    BoardFromAbove(board, {112, 256});
 
     const QPointF foot(200, 195);
     // A direction at a board angle (clockwise from the line into the wall).
