@@ -22,7 +22,6 @@
 EquinoxPage::EquinoxPage(const PageServices& services, PictureSource picture, QWidget* parent)
     : PageWidget(services, "TabM3", 45, 9, parent), services_(services), picture_(std::move(picture))
 {
-    listening_ = services_.Session.Listen([this](const SessionChange& change) { Heard(change); });
 }
 
 void EquinoxPage::Build()
@@ -33,11 +32,6 @@ void EquinoxPage::Build()
     ShowInputs();
 }
 
-EquinoxPage::~EquinoxPage()
-{
-    services_.Session.StopListening(listening_);
-}
-
 int EquinoxPage::HelpContext() const
 {
     return IDH_METHOD_EQUINOXES;
@@ -45,8 +39,6 @@ int EquinoxPage::HelpContext() const
 
 void EquinoxPage::Heard(const SessionChange& change)
 {
-    if (!IsBuilt())
-        return;
     FollowSessionChange(services_.Session, change, {Et1, Es1, Et2, Es2, Et3, Es3, Emu}, [this] { ClearResults(); }, [this] { ShowInputs(); });
 }
 

@@ -22,7 +22,6 @@ class EquinoxPage : public PageWidget, public Page {
 public:
     EquinoxPage(const PageServices& services, PictureSource picture, QWidget* parent = nullptr);
 
-    ~EquinoxPage() override;
 
     void ShowInputs() override;
     void ReadInputs() override;
@@ -49,8 +48,7 @@ private:
     PageServices services_;
     PictureSource picture_;
     bool pictureShown_ = false;
-    void Heard(const SessionChange& change);
-    int listening_ = -1;
+    void Heard(const SessionChange& change) override;
 
     QFrame *Pan3 = nullptr, *Panel4 = nullptr, *PanM3a = nullptr, *Panel5 = nullptr;
     QLabel *Label26 = nullptr, *Label36 = nullptr;

@@ -113,18 +113,12 @@ std::vector<std::string> DesignChanges(const SessionInputs& page, const FittedDi
 ManyLinesPage::ManyLinesPage(const PageServices& services, QWidget* parent)
     : PageWidget(services, "TabM5", 0, IDH_MANY_HOUR_LINES, parent), services_(services), session_(services.Session)
 {
-    listening_ = session_.Listen([this](const SessionChange& change) { Heard(change); });
 }
 
 void ManyLinesPage::Build()
 {
     BuildControls();
     ShowLines();
-}
-
-ManyLinesPage::~ManyLinesPage()
-{
-    session_.StopListening(listening_);
 }
 
 int ManyLinesPage::HelpContext() const
@@ -134,8 +128,6 @@ int ManyLinesPage::HelpContext() const
 
 void ManyLinesPage::Heard(const SessionChange& change)
 {
-    if (!IsBuilt())
-        return;
     if (change.Group == InputGroup::All) {
         ShowLines();
         ClearResults();

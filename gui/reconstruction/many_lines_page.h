@@ -44,7 +44,6 @@ struct FittedDial {
 class ManyLinesPage : public PageWidget, public Page, public LanguageFollower {
 public:
     explicit ManyLinesPage(const PageServices& services, QWidget* parent = nullptr);
-    ~ManyLinesPage() override;
 
     // What LsqApply does with the fitted dial.
     void SetApply(std::function<void(const FittedDial&)> apply) { apply_ = std::move(apply); }
@@ -106,11 +105,10 @@ private:
     void ShowResidual(int row, const LineResidual* residual);
     void SetTabTitle();
     void LabelRow(int row);
-    void Heard(const SessionChange& change);
+    void Heard(const SessionChange& change) override;
 
     PageServices services_;
     DialSession& session_;
-    int listening_ = -1;
     bool storing_ = false;
     std::function<void(const FittedDial&)> apply_;
     std::function<void()> resultGone_;

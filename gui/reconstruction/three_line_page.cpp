@@ -23,7 +23,6 @@
 ThreeLinePage::ThreeLinePage(const PageServices& services, PictureSource picture, QWidget* parent)
     : PageWidget(services, "TabM2", 44, 8, parent), services_(services), picture_(std::move(picture))
 {
-    listening_ = services_.Session.Listen([this](const SessionChange& change) { Heard(change); });
 }
 
 void ThreeLinePage::Build()
@@ -34,11 +33,6 @@ void ThreeLinePage::Build()
     ShowInputs();
 }
 
-ThreeLinePage::~ThreeLinePage()
-{
-    services_.Session.StopListening(listening_);
-}
-
 int ThreeLinePage::HelpContext() const
 {
     return IDH_THREE_HOUR_LINES;
@@ -46,8 +40,6 @@ int ThreeLinePage::HelpContext() const
 
 void ThreeLinePage::Heard(const SessionChange& change)
 {
-    if (!IsBuilt())
-        return;
     FollowSessionChange(services_.Session, change, {EStLi1, EstWi1, EStLi2, EstWi2, EStLi3, EstWi3}, [this] { ClearResults(); }, [this] { ShowInputs(); });
 }
 

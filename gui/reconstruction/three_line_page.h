@@ -22,7 +22,6 @@ class ThreeLinePage : public PageWidget, public Page {
 public:
     ThreeLinePage(const PageServices& services, PictureSource picture, QWidget* parent = nullptr);
 
-    ~ThreeLinePage() override;
 
     void ShowInputs() override;
     // Re-reads the page's fields through their checks; a noon line among
@@ -52,8 +51,7 @@ private:
     PageServices services_;
     PictureSource picture_;
     bool pictureShown_ = false;
-    void Heard(const SessionChange& change);
-    int listening_ = -1;
+    void Heard(const SessionChange& change) override;
 
     QFrame *Pan2 = nullptr, *Panel3 = nullptr, *PanB2 = nullptr;
     QLabel *Label14 = nullptr, *Label37 = nullptr;

@@ -20,7 +20,6 @@
 TwoLinePage::TwoLinePage(const PageServices& services, PictureSource picture, QWidget* parent)
     : PageWidget(services, "TabM1", 43, 7, parent), services_(services), picture_(std::move(picture))
 {
-    listening_ = services_.Session.Listen([this](const SessionChange& change) { Heard(change); });
 }
 
 void TwoLinePage::Build()
@@ -31,11 +30,6 @@ void TwoLinePage::Build()
     ShowInputs();
 }
 
-TwoLinePage::~TwoLinePage()
-{
-    services_.Session.StopListening(listening_);
-}
-
 int TwoLinePage::HelpContext() const
 {
     return IDH_TWO_HOUR_LINES;
@@ -43,8 +37,6 @@ int TwoLinePage::HelpContext() const
 
 void TwoLinePage::Heard(const SessionChange& change)
 {
-    if (!IsBuilt())
-        return;
     FollowSessionChange(services_.Session, change, {EZeit1, EWi1, EZeit2, EWi2}, [this] { ClearResults(); }, [this] { ShowInputs(); });
 }
 

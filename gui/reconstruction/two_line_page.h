@@ -20,7 +20,6 @@ class TwoLinePage : public PageWidget, public Page {
 public:
     TwoLinePage(const PageServices& services, PictureSource picture, QWidget* parent = nullptr);
 
-    ~TwoLinePage() override;
 
     void ShowInputs() override;
     // Re-reads the page's fields through their checks.
@@ -47,8 +46,7 @@ private:
     PageServices services_;
     PictureSource picture_;
     bool pictureShown_ = false;
-    void Heard(const SessionChange& change);
-    int listening_ = -1;
+    void Heard(const SessionChange& change) override;
 
     QFrame *Pan1 = nullptr, *Panel1 = nullptr, *P1 = nullptr, *PanB1 = nullptr;
     QLabel *LTitel1 = nullptr, *Label54 = nullptr;

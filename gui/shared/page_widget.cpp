@@ -1,12 +1,22 @@
 #include "gui/shared/page_widget.h"
 
 #include "gui/shared/controls.h"
+#include "session/dial_session.h"
 
 PageWidget::PageWidget(const PageServices& services, const char* name, int tag, int helpContext, QWidget* parent)
-    : QWidget(parent), label_(services.LabelPage)
+    : QWidget(parent), session_(services.Session), label_(services.LabelPage)
 {
     Named(this, name, tag);
     setProperty("HelpContext", helpContext);
+    listening_ = session_.Listen([this](const SessionChange& change) {
+        if (built_)
+            Heard(change);
+    });
+}
+
+PageWidget::~PageWidget()
+{
+    session_.StopListening(listening_);
 }
 
 void PageWidget::EnsureBuilt()

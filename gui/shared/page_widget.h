@@ -11,11 +11,14 @@
 
 #include "gui/shared/page_services.h"
 
+struct SessionChange;
+
 class PageWidget : public QWidget {
 public:
     // The page's name, caption number (0: none) and help topic are there
     // from the start: the page control shows the page's tab before it is made.
     PageWidget(const PageServices& services, const char* name, int tag, int helpContext, QWidget* parent = nullptr);
+    ~PageWidget() override;
 
     bool IsBuilt() const { return built_; }
     // Makes the controls now if they are not made yet.
@@ -28,6 +31,9 @@ protected:
     // Makes the controls and shows the session's values in them; runs once,
     // before the window labels them.
     virtual void Build() = 0;
+    // A change of the session, heard once the page is made: until then it
+    // shows nothing that could follow it.
+    virtual void Heard(const SessionChange& change) { static_cast<void>(change); }
 
     void showEvent(QShowEvent* event) override;
 
@@ -36,6 +42,8 @@ private:
     // with it: shows those that were not hidden on purpose.
     void ShowNewControls();
 
+    DialSession& session_;
+    int listening_;
     std::function<void(QWidget&)> label_;
     bool built_ = false;
     bool shown_ = false;
