@@ -6,6 +6,7 @@
 #include "gui/shared/controls.h"
 #include "gui/shared/file_choosers.h"
 #include "gui/shared/messages.h"
+#include "gui/shared/window_fit.h"
 #include "help/help_contexts.h"
 #include "text/drawing_calendar_texts.h"
 #include "text/shadow_texts.h"
@@ -256,7 +257,8 @@ SunChartWindow::SunChartWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     connect(PdfButton, &QPushButton::clicked, this, [this] { Guarded([this] { SavePdfClick(); }); });
     connect(SvgButton, &QPushButton::clicked, this, [this] { Guarded([this] { SaveSvgClick(); }); });
     setProperty("HelpContext", IDH_SUN_SHADOW);
-    resize(940, 680);
+    FitToScreen(this, QSize(940, 680));
+    CloseOnEscape(this);
 }
 
 void SunChartWindow::SetDrawing(const DialDrawing& drawing)

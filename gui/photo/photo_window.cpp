@@ -9,6 +9,7 @@
 #include "gui/shared/messages.h"
 #include "gui/shared/number_entry.h"
 #include "gui/shared/number_fields.h"
+#include "gui/shared/window_fit.h"
 #include "help/help_contexts.h"
 #include "session/dial_session.h"
 #include "text/photo_texts.h"
@@ -25,7 +26,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <QTableWidget>
 #include <QTimer>
@@ -147,11 +147,8 @@ PhotoWindow::PhotoWindow(const PageServices& services, std::function<void()> fit
     BuildControls();
     for (QLineEdit* field : {PhotoRectWidth, PhotoRectHeight, PhotoHour})
         fields_->Add(field, [this](QLineEdit* left) { FieldExit(left); });
-    // Whole on a screen of 1366 x 768, with room for the frame and a panel.
-    QSize size(1240, 690);
-    if (const QScreen* shown = screen())
-        size = size.boundedTo(shown->availableGeometry().size() - QSize(16, 48));
-    resize(size);
+    FitToScreen(this, QSize(1240, 690));
+    CloseOnEscape(this);
     ShowInputs();
     Relabel();
     listening_ = session_.Listen([this](const SessionChange& change) { Guarded([&] { Heard(change); }); });

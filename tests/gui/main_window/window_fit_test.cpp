@@ -136,6 +136,20 @@ const OwnWindowCase OwnWindowCases[] = {
      }},
     {"Precision", [](WindowTest& t) { return static_cast<OwnWindowTest&>(t).Open("BitBtnPrecision", "PrecisionGrid"); }},
     {"Measure", [](WindowTest& t) { return static_cast<OwnWindowTest&>(t).Open("BitBtnMeasure", "MeasLat"); }},
+    {"SunChart",
+     [](WindowTest& t) {
+         auto& test = static_cast<OwnWindowTest&>(t);
+         test.Open("BitBtnDraw", "DialDrawingWindow");
+         return test.Open("DrawSunChart", "SunChartSavePdf");
+     }},
+    {"Photo",
+     [](WindowTest& t) {
+         auto& test = static_cast<OwnWindowTest&>(t);
+         test.Form().PanB3->setCurrentWidget(test.Form().TabM5);
+         static_cast<QPushButton*>(test.Named("LsqPhoto"))->click();
+         QApplication::processEvents();
+         return test.Named("PhotoRectWidth");
+     }},
     {"Help",
      [](WindowTest& t) {
          static_cast<OwnWindowTest&>(t).Form().Help1Click();

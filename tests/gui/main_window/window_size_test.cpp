@@ -84,6 +84,22 @@ const WindowCase WindowCases[] = {
     {"MeasureWindow",
      [](WindowTest& t) { return static_cast<WindowSizeTest&>(t).FromHourLinePage("BitBtnMeasure", "WallMeasureWindow"); },
      QSize(1020, 760)},
+    {"SunChartWindow",
+     [](WindowTest& t) {
+         auto& test = static_cast<WindowSizeTest&>(t);
+         test.FromHourLinePage("BitBtnDraw", "DialDrawingWindow");
+         test.Press("DrawSunChart");
+         return test.Named("SunChartWindow");
+     },
+     QSize(940, 680)},
+    {"PhotoWindow",
+     [](WindowTest& t) {
+         auto& test = static_cast<WindowSizeTest&>(t);
+         test.Form().PanB3->setCurrentWidget(test.Form().TabM5);
+         test.Press("LsqPhoto");
+         return test.Named("PhotoWindow");
+     },
+     QSize(1240, 690)},
     {"HelpWindow", OpenHelp, QSize(1000, 680)},
 };
 
