@@ -33,7 +33,7 @@ protected:
     virtual void Build() = 0;
     // A change of the session, heard once the page is made: until then it
     // shows nothing that could follow it.
-    virtual void Heard(const SessionChange& change) { static_cast<void>(change); }
+    virtual void Heard(const SessionChange&) {}
 
     void showEvent(QShowEvent* event) override;
 
