@@ -8,13 +8,10 @@
 #include "gui/shared/language_follower.h"
 #include "gui/shared/tagged_captions.h"
 #include "gui/shared/tooltips.h"
-#include "gui/shared/widgets.h"
 #include "text/texts.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QFileInfo>
-#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTabWidget>
